@@ -1,0 +1,51 @@
+// Pindrel's whole life: start-up, the message loop, the handlers bound to the window's events,
+// and the shutdown. Start reading at Program::Run().
+#pragma once
+
+#include <cstdint>
+
+#include "app/window_actions.h"
+#include "clicker/timer_control.h"
+#include "hotkeys/hotkey_dispatch.h"
+#include "hotkeys/hotkey_registry.h"
+#include "platform/platform_ops.h"
+#include "ui/control_table.h"
+#include "values/random_source.h"
+
+namespace pindrel {
+
+class Program final : public ControlEvents, private HotkeyActions {
+ public:
+  explicit Program(PlatformOps& platform);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Builds the window, registers the hotkeys, shows the window and runs the message loop until
+  // the window has been destroyed. Returns the process exit code.
+  int Run();
+
+  void OnEvent(Control control, ControlEvent event, std::int32_t first,
+               std::int32_t second) override;
+
+ private:
+  void RunHandler(Handler handler, std::int32_t first);
+  void DestroyWindowAndQuit();
+
+  void ToggleVisibility() override;
+  void CaptureTopLeft() override;
+  void CaptureBottomRight() override;
+  void StartClicking() override;
+  void CloseMainWindow() override;
+
+  PlatformOps& platform_;
+  HotkeyRegistry registry_;
+  HotkeyIdentifiers hotkeys_;
+  std::int32_t hideCounter_ = 0;
+  RandomSource random_;
+  MainWindowState window_;
+  TimerControl clickTimer_{Control::时钟_模拟点击};
+  TimerControl statusTimer_{Control::时钟_提示};
+  bool loopRunning_ = false;
+};
+
+}  // namespace pindrel

@@ -1,0 +1,138 @@
+// PlatformOps: the one interface through which the program reaches the desktop. It names no
+// desktop type: windows are opaque handles, texts are UTF-8, key codes and modifier flags use the
+// Windows numbering, and a backend translates them to its own. The backend reports what happens
+// on the desktop through ControlEvents, and calls the program's code nowhere else.
+//
+// Sections: cursor and clicks, hotkeys, messages and window procedures, window and controls,
+// timers, clock, fatal stop.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/control.h"
+#include "ui/geometry.h"
+#include "values/local_clock.h"
+
+namespace pindrel {
+
+struct WindowHandle {
+  std::uintptr_t value = 0;
+  friend bool operator==(const WindowHandle&, const WindowHandle&) = default;
+};
+
+// A window message: its number and two parameters.
+struct Message {
+  std::uint32_t id = 0;
+  std::uintptr_t first = 0;
+  std::intptr_t second = 0;
+};
+
+using MessageResult = std::intptr_t;
+
+// Message numbers the program and the backends agree on.
+inline constexpr std::uint32_t kHotkeyMessage = 0x0312;    // first: the hotkey identifier
+inline constexpr std::uint32_t kDestroyRequest = 0x8001;   // the window's deferred destroy
+inline constexpr std::uint32_t kFeedbackMessage = 0x8075;  // first: hotkey identifier, second: 0
+
+// Modifier flags of a global hotkey.
+inline constexpr std::uint32_t kModAlt = 1;
+inline constexpr std::uint32_t kModControl = 2;
+inline constexpr std::uint32_t kModShift = 4;
+
+// Virtual-key codes of the keys the program registers.
+namespace vk {
+inline constexpr std::uint32_t kEscape = 27;
+inline constexpr std::uint32_t kF4 = 115;
+inline constexpr std::uint32_t kF7 = 118;
+inline constexpr std::uint32_t kF8 = 119;
+inline constexpr std::uint32_t kF9 = 120;
+}  // namespace vk
+
+// A window procedure written by the program, installed on a window in place of its current one.
+class WindowProcedure {
+ public:
+  virtual MessageResult OnMessage(WindowHandle window, const Message& message) = 0;
+
+ protected:
+  ~WindowProcedure() = default;
+};
+
+// An opaque reference to whatever procedure a window had before one was installed.
+struct ProcedureRef {
+  std::uintptr_t value = 0;
+  friend bool operator==(const ProcedureRef&, const ProcedureRef&) = default;
+};
+
+// What happens on the desktop, reported to the program. Feedback carries the two values of the
+// feedback message; other events carry zeros.
+class ControlEvents {
+ public:
+  virtual void OnEvent(Control control, ControlEvent event, std::int32_t first,
+                       std::int32_t second) = 0;
+
+ protected:
+  ~ControlEvents() = default;
+};
+
+enum class ShowCommand : std::uint8_t {
+  Hide,           // hidden, its taskbar button too
+  Show,           // in its current size and place, activated
+  ShowMinimised,  // shown minimised and activated
+  Minimise,       // minimised; the next top-level window is activated
+  Maximise,
+};
+
+class PlatformOps : public LocalClock {
+ public:
+  // Cursor and clicks. Screen pixels with the origin at the primary screen's top-left corner.
+  // No position when the desktop cannot report one (a locked screen, for instance).
+  virtual std::optional<Point> CursorPosition() = 0;
+  // Moves the cursor to `at`, where it stays, then presses and at once releases the left button.
+  virtual void LeftClickAt(Point at) = 0;
+
+  // Hotkeys: presses of the key anywhere on the desktop are posted to `window` as kHotkeyMessage.
+  // False when the desktop refuses (another program holds the combination, for instance).
+  virtual bool RegisterGlobalHotkey(WindowHandle window, std::int32_t identifier,
+                                    std::uint32_t modifiers, std::uint32_t key) = 0;
+  virtual bool UnregisterGlobalHotkey(WindowHandle window, std::int32_t identifier) = 0;
+
+  // Messages and window procedures. A send runs the receiver's procedure before it returns.
+  virtual void PostToWindow(WindowHandle window, const Message& message) = 0;
+  virtual MessageResult SendToWindow(WindowHandle window, const Message& message) = 0;
+  virtual ProcedureRef InstallWindowProcedure(WindowHandle window, WindowProcedure& procedure) = 0;
+  virtual void RestoreWindowProcedure(WindowHandle window, ProcedureRef previous) = 0;
+  virtual MessageResult CallPreviousProcedure(ProcedureRef previous, WindowHandle window,
+                                              const Message& message) = 0;
+  // Takes and dispatches one message at a time, waiting while there is none, until it retrieves
+  // the quit request; returns the request's exit code.
+  virtual int RunMessageLoop() = 0;
+  virtual void PostQuit(int exitCode) = 0;
+
+  // Window and controls. CreateMainWindow builds the hidden window, centred on the primary screen,
+  // with every control of the control table; false when the window cannot be created.
+  virtual bool CreateMainWindow(ControlEvents& events) = 0;
+  // Destroys the window with all its controls and their timers; pending messages to them lapse.
+  virtual void DestroyMainWindow() = 0;
+  virtual bool IsMainWindowAlive() = 0;
+  virtual WindowHandle HandleOf(Control control) = 0;
+  virtual void ShowMainWindow(ShowCommand command) = 0;
+  virtual bool IsMainWindowVisible() = 0;
+  virtual std::string ReadControlText(Control control) = 0;
+  virtual void WriteControlText(Control control, std::string_view text) = 0;
+
+  // Timers: a running timer raises the Periodic event of its control every `periodMs`, the first
+  // time `periodMs` after the start, through the message loop, never more than one waiting.
+  virtual void StartTimer(Control timer, std::int32_t periodMs) = 0;
+  virtual void StopTimer(Control timer) = 0;
+
+  // Fatal stop: shows `message` in an error box and ends the process with exit code -1.
+  [[noreturn]] virtual void EndWithFatalError(std::string_view message) = 0;
+
+ protected:
+  ~PlatformOps() = default;
+};
+
+}  // namespace pindrel
