@@ -68,6 +68,7 @@ class FakeDesktop final : public PlatformOps {
   std::string Text(Control control) const;
   int WriteCount(Control control) const;
   const std::vector<ButtonEvent>& ButtonEvents() const { return buttonEvents_; }
+  void ForgetButtonEvents() { buttonEvents_.clear(); }
   std::vector<Point> ClickPoints() const;
   std::vector<std::int64_t> ClickTimes() const;
   std::int64_t Now() const { return nowMs_; }

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the benchmarks optimised and prints their figures: per-tick cost and heap use of the
+# status and click ticks, the cost of reading numbers, and the sweep of every 32-bit integer
+# through its text and back (about a minute on two cores).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPINDREL_TESTS=OFF \
+  -DPINDREL_BENCHMARKS=ON >/dev/null
+cmake --build build/bench -j "$(nproc)"
+build/bench/bench/core_bench
+build/bench/bench/text_int_sweep
