@@ -1,12 +1,39 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever building and testing Pindrel needs on Debian 12. Quick when all
 # of it is present already; never upgrades what is installed.
+#
+#   bash scripts/setup.sh [core] [windows] [x11]    (no argument: all three)
+#
+# core: compilers, CMake, GoogleTest, Google Benchmark, the fuzzer runtime, clang-format.
+# windows: the mingw-w64 cross-toolchain, zlib for it, Wine and what its tests drive it with.
+# x11: the X11 libraries, fonts, Xvfb and the tools the X11 tests drive the program with.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev clang-format
+core=(
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-format libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+desktop_tests=(xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei)
+windows=(
+  g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 fonts-wine locales dpkg-dev
+  "${desktop_tests[@]}"
+)
+x11=(
+  libx11-dev libxtst-dev libxft-dev libfontconfig-dev libfreetype-dev libpng-dev libxrandr-dev
+  xclip x11-xserver-utils "${desktop_tests[@]}"
+)
+
+groups=("$@")
+[ ${#groups[@]} -eq 0 ] && groups=(core windows x11)
+packages=()
+for group in "${groups[@]}"; do
+  case "$group" in
+    core) packages+=("${core[@]}") ;;
+    windows) packages+=("${windows[@]}") ;;
+    x11) packages+=("${x11[@]}") ;;
+    *) echo "setup: unknown group '$group' (core, windows, x11)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

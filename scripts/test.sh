@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Pindrel and runs every test: the unit tests, the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a bounded fuzzing run of the text conversions, and the format check.
+# Builds Pindrel and runs every test: the format check, the unit tests, the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzzing run of the text conversions,
+# and the round trip of every 32-bit integer through its text (about 80 s on two cores).
 # Ends with one line "N passed, N failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -59,6 +60,16 @@ if build/fuzz/tests/fuzz/text_fuzz -max_total_time="$fuzz_seconds" -print_final_
   passed=$((passed + 1))
 else
   tail -40 build/fuzz/fuzz.log
+  failed=$((failed + 1))
+fi
+
+echo "== every 32-bit integer through its text and back"
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPINDREL_TESTS=OFF \
+  -DPINDREL_BENCHMARKS=ON >/dev/null
+cmake --build build/bench -j "$jobs"
+if build/bench/bench/text_int_sweep; then
+  passed=$((passed + 1))
+else
   failed=$((failed + 1))
 fi
 
