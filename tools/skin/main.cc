@@ -1,0 +1,45 @@
+// Draws the skin's ten pictures and the program icon and writes them as PNG files into the
+// directory given on the command line (the repository's ui/skin):
+//
+//   pindrel_skin_generator <output directory>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+#include "tools/skin/caption_font.h"
+#include "tools/skin/font_file.h"
+#include "tools/skin/pictures.h"
+#include "tools/skin/png_file.h"
+#include "ui/skin.h"
+
+namespace pindrel::skin_tool {
+namespace {
+
+void WriteAllPictures(const std::filesystem::path& directory) {
+  const CaptionFont font(FindCaptionFontFile());
+  for (const PictureFile& file : kPictureFiles) {
+    const Canvas canvas = DrawPicture(file.picture, font);
+    if (canvas.Width() != file.width || canvas.Height() != file.height) {
+      throw std::logic_error("drawn picture has the wrong size: " + std::string(file.fileName));
+    }
+    WritePng(canvas, directory / file.fileName);
+  }
+}
+
+}  // namespace
+}  // namespace pindrel::skin_tool
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: pindrel_skin_generator <output directory>\n";
+    return 2;
+  }
+  try {
+    pindrel::skin_tool::WriteAllPictures(argv[1]);
+  } catch (const std::exception& error) {
+    std::cerr << "pindrel_skin_generator: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
