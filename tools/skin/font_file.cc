@@ -16,6 +16,11 @@ struct PatternDeleter {
 };
 using PatternPtr = std::unique_ptr<FcPattern, PatternDeleter>;
 
+struct ConfigDeleter {
+  void operator()(FcConfig* config) const { FcConfigDestroy(config); }
+};
+using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
+
 std::runtime_error MissingFont() {
   return std::runtime_error(std::string("font \"") + std::string(kFamily) +
                             "\" not found; install the Debian package fonts-wqy-microhei");
@@ -24,15 +29,21 @@ std::runtime_error MissingFont() {
 }  // namespace
 
 FontFile FindCaptionFontFile() {
+  // A configuration of our own, rather than fontconfig's shared default, so that all it holds is
+  // released when the search is done.
+  const ConfigPtr config(FcInitLoadConfigAndFonts());
+  if (!config) {
+    throw std::runtime_error("fontconfig cannot load its configuration");
+  }
   const std::string family(kFamily);
   PatternPtr wanted(FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str())));
   if (!wanted) {
     throw std::runtime_error("fontconfig cannot parse the font name");
   }
-  FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+  FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
   FcDefaultSubstitute(wanted.get());
   FcResult result = FcResultNoMatch;
-  const PatternPtr found(FcFontMatch(nullptr, wanted.get(), &result));
+  const PatternPtr found(FcFontMatch(config.get(), wanted.get(), &result));
   FcChar8* foundFamily = nullptr;
   FcChar8* path = nullptr;
   int faceIndex = 0;
