@@ -1,0 +1,26 @@
+# Run as `cmake -DGENERATOR=<pindrel_skin_generator> -DSKIN_DIR=<ui/skin> -DWORK_DIR=<scratch>
+# -P redraw_pictures_test.cmake`: fails unless the generator redraws exactly the committed PNG
+# files, byte for byte, so that the committed pictures are the generator's own.
+
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+execute_process(COMMAND "${GENERATOR}" "${WORK_DIR}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the skin generator failed (${result})")
+endif()
+
+file(GLOB committed RELATIVE "${SKIN_DIR}" "${SKIN_DIR}/*.png")
+file(GLOB redrawn RELATIVE "${WORK_DIR}" "${WORK_DIR}/*.png")
+list(SORT committed)
+list(SORT redrawn)
+if(NOT committed STREQUAL redrawn)
+  message(FATAL_ERROR "committed pictures [${committed}] but redrawn [${redrawn}]")
+endif()
+foreach(picture IN LISTS committed)
+  file(SHA256 "${SKIN_DIR}/${picture}" committedHash)
+  file(SHA256 "${WORK_DIR}/${picture}" redrawnHash)
+  if(NOT committedHash STREQUAL redrawnHash)
+    message(FATAL_ERROR "${picture} differs from the generator's drawing; run the "
+                        "pindrel_skin_pictures target and commit the result")
+  endif()
+endforeach()
