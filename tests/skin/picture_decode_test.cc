@@ -2,6 +2,7 @@
 #include "ui/skin/picture_decode.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <ostream>
 #include <string_view>
@@ -67,9 +68,21 @@ const Damage kDamages[] = {
        png[png.size() - 20] ^= 0x5a;
        return png;
      }},
-    {"HugeWidthInHeader",
+    {"HugeWidthInSoundHeader",
      [](std::vector<unsigned char> png) {
-       png[16] = 0x7f;  // the width field of the header chunk, with its checksum now wrong
+       // A width of 100000 in the header chunk, whose checksum is made to match again, so that
+       // only the size and the missing image data are wrong.
+       constexpr std::size_t kWidth = 16;
+       constexpr std::size_t kChunkType = 12;
+       constexpr std::size_t kChecksum = 29;
+       png[kWidth] = 0x00;
+       png[kWidth + 1] = 0x01;
+       png[kWidth + 2] = 0x86;
+       png[kWidth + 3] = 0xa0;
+       const uLong checksum = crc32(crc32(0, nullptr, 0), &png[kChunkType], kChecksum - kChunkType);
+       for (std::size_t i = 0; i < 4; ++i) {
+         png[kChecksum + i] = static_cast<unsigned char>(checksum >> (24 - 8 * i));
+       }
        return png;
      }},
 };

@@ -34,8 +34,7 @@ std::optional<DecodedPicture> DecodePicture(std::span<const unsigned char> png) 
   if (png_image_begin_read_from_memory(&image, png.data(), png.size()) == 0) {
     return std::nullopt;
   }
-  if (image.width == 0 || image.height == 0 || image.width > kLargestSide ||
-      image.height > kLargestSide) {
+  if (image.width > kLargestSide || image.height > kLargestSide) {
     return std::nullopt;
   }
   image.format = PNG_FORMAT_BGRA;
