@@ -1,0 +1,330 @@
+#!/usr/bin/env bash
+# End-to-end tests of the Linux X11 program. Builds build/x11/pindrel, starts it on a private
+# Xvfb without a window manager and drives it from outside as a user would: plain xdotool key
+# presses at pointer positions, control texts read from window properties, clicks seen by a
+# recorder window, pixels read from screenshots. Ends with "N passed, N failed" (about a minute).
+set -euo pipefail
+suite_dir=$(cd "$(dirname "$0")" && pwd)
+source "$suite_dir/../common.sh"
+source "$suite_dir/driver.sh"
+source "$suite_dir/pixels.sh"
+
+work="$x11_tools/suite"
+title="PindrelV1.0（按F4隐藏!按Esc停止退出）"
+step=""
+
+# Checks that control NAME shows WANT, naming the current step in the result line.
+expect_control() {
+  local name=$1 want=$2 window=${3:-$pindrel_window}
+  wait_until 3 control_text_is "$name" "$want" "$window" || true
+  expect_eq "${step:+$step: }$name" "$want" "$(control_text "$name" "$window")"
+}
+
+# Presses KEY at the root point X Y and checks each following NAME=TEXT.
+capture_case() {
+  local key=$1 x=$2 y=$3 expectation
+  shift 3
+  step="$key at ($x,$y)"
+  key_at "$key" "$x" "$y"
+  for expectation in "$@"; do
+    expect_control "${expectation%%=*}" "${expectation#*=}"
+  done
+  step=""
+}
+
+# The program's clock text for the local time EPOCH_SECONDS.
+clock_text() {
+  local year month day hour minute second text
+  read -r year month day hour minute second < <(date -d "@$1" '+%Y %-m %-d %-H %-M %-S')
+  text="${year}年${month}月${day}日"
+  if [ "$second" -ne 0 ]; then
+    text+="${hour}时${minute}分${second}秒"
+  elif [ "$minute" -ne 0 ]; then
+    text+="${hour}时${minute}分"
+  elif [ "$hour" -ne 0 ]; then
+    text+="${hour}时"
+  fi
+  echo "$text"
+}
+
+clock_is_current() {
+  local shown now
+  shown=$(control_text 提示标签2)
+  now=$(date +%s)
+  [ "$shown" = "$(clock_text "$now")" ] || [ "$shown" = "$(clock_text "$((now - 1))")" ]
+}
+
+lock_is() {
+  xset q | grep -Eo "$1 Lock: +(on|off)" | grep -q "$2\$"
+}
+
+# Sets the server's Caps or Num lock to on or off.
+set_lock() {
+  lock_is "$1" "$2" || xdotool key "${1}_Lock"
+  wait_until 2 lock_is "$1" "$2"
+}
+
+# Waits for the recorder's next press, so that an action can follow a click with a whole
+# period before the next one moves the pointer.
+after_next_click() {
+  wait_presses "$1" "$(($(press_count "$1") + 1))" 5
+}
+
+window_hidden() {
+  [ "$(map_state "$1")" != IsViewable ]
+}
+
+# True when the integer GOT lies within TOLERANCE of WANT.
+within() {
+  local difference=$(($1 - $2))
+  [ "${difference#-}" -le "$3" ]
+}
+
+# Checks the clicks of LOG after its first SKIP presses: the n-th press and its release at the
+# n-th given "X Y", the press n * PERIOD ms after START (within 150 ms).
+expect_clicks() {
+  local log=$1 skip=$2 start=$3 period=$4 n=0 want press release
+  shift 4
+  clicks_after "$log" "$skip" >"$work/clicks"
+  for want in "$@"; do
+    n=$((n + 1))
+    press=$(awk -v n="$n" -v start="$start" \
+      '$1 == "press" && ++k == n { printf "%s %s %.0f", $2, $3, $4 - start }' "$work/clicks")
+    release=$(awk -v n="$n" '$1 == "release" && ++k == n { print $2, $3 }' "$work/clicks")
+    echo "  click $n: press at (${press% *}) ${press##* } ms after the start, release at ($release)"
+    expect_eq "click $n at ($want)" "$want" "${press% *}"
+    expect_eq "release $n at ($want)" "$want" "$release"
+    check "click $n $((n * period)) ms after the start" within "${press##* }" "$((n * period))" 150
+  done
+}
+
+
+# Checks that the presses of LOG after its first SKIP come every PERIOD ms (within 150 ms) and
+# lie in the root rectangle X0 Y0 X1 Y1.
+expect_clicks_every() {
+  local log=$1 skip=$2 period=$3 x0=$4 y0=$5 x1=$6 y1=$7
+  clicks_after "$log" "$skip" | awk '$1 == "press"' >"$work/presses"
+  awk -v p="$period" 'NR > 1 { printf "  interval %.1f ms\n", $4 - last } { last = $4 }' \
+    "$work/presses"
+  check "clicks every $period ms" awk -v p="$period" \
+    'NR > 1 { d = $4 - last - p; if (d > 150 || d < -150) bad = 1 } { last = $4 }
+     END { exit bad || NR < 3 }' "$work/presses"
+  check "clicks inside ($x0,$y0)-($x1,$y1)" awk -v x0="$x0" -v y0="$y0" -v x1="$x1" -v y1="$y1" \
+    '$2 < x0 || $2 > x1 || $3 < y0 || $3 > y1 { bad = 1 } END { exit bad }' "$work/presses"
+}
+
+# Sets both click interval bounds by typing into 编辑框5 and 编辑框6, each right after a click
+# when clicks are coming.
+set_bounds() {
+  local log=$1
+  [ "$(press_count "$log")" -eq 0 ] || after_next_click "$log"
+  type_into 300 73 "$2"
+  [ "$(press_count "$log")" -eq 0 ] || after_next_click "$log"
+  type_into 300 103 "$3"
+  expect_control 编辑框5 "$2"
+  expect_control 编辑框6 "$3"
+}
+
+start_and_initial_texts() {
+  local x y row
+  check "the program shows its window" start_pindrel "$work/first.log" || return 1
+  read -r x y < <(window_origin "$pindrel_window")
+  expect_eq "window centred on the 1920x1080 screen" "766 433" "$x $y"
+  expect_eq "window size" "387x214" "$(xwininfo -id "$pindrel_window" |
+    awk '/Width:/ { w = $NF } /Height:/ { h = $NF } END { print w "x" h }')"
+  expect_eq "WM_CLASS" 'WM_CLASS(STRING) = "pindrel", "Pindrel"' \
+    "$(xprop -id "$pindrel_window" WM_CLASS)"
+  expect_control MainWindow "$title"
+  local -a initial=(
+    最小化= 关闭= "提示标签9=$title" 提示标签8=按F8获取
+    "提示标签7=按F7获取    https://pindrel.example.org" 提示标签6=毫秒 提示标签5=毫秒
+    提示标签4=点击速度区间： 编辑框6=3900 编辑框5=2600 提示标签3=当前未获取范围坐标，默认鼠标坐标
+    开始模拟= 标签1= 编辑框3= 编辑框4= 编辑框2= 编辑框1= 图片框1=
+  )
+  for row in "${initial[@]}"; do
+    expect_control "${row%%=*}" "${row#*=}"
+  done
+  expect_eq "every control has a window" \
+    "$(printf '%s\n' MainWindow "${initial[@]%%=*}" 提示标签2 提示标签1 时钟_模拟点击 时钟_提示 |
+      sort)" "$("$x11_tools/control_texts" "$pindrel_window" | cut -f1 | sort)"
+  xdotool mousemove 123 456
+  expect_control 提示标签1 "X坐标123  Y坐标456"
+  wait_until 2 clock_is_current || true
+  check "clock within a second: $(control_text 提示标签2)" clock_is_current
+}
+
+captures() {
+  capture_case F7 100 200 编辑框1=100 编辑框2=200 "提示标签7=按F7获取（x：100 y：200）" \
+    提示标签3=请按F8获取右下角坐标 编辑框3= 编辑框4= 提示标签8=按F8获取
+  capture_case F8 300 400 编辑框3=300 编辑框4=400 "提示标签8=按F8获取（x：300 y：400）" \
+    提示标签3=范围获取成功，请启动
+  capture_case F8 50 60 编辑框1=50 编辑框2=60 编辑框3=100 编辑框4=200 \
+    "提示标签7=按F7获取（x：50 y：60）" "提示标签8=按F8获取（x：100 y：200）" \
+    提示标签3=适配反向坐标成功，请启动
+  capture_case F7 500 600 编辑框1=100 编辑框2=200 编辑框3=500 编辑框4=600 \
+    "提示标签7=按F7获取（x：100 y：200）" "提示标签8=按F8获取（x：500 y：600）" \
+    提示标签3=适配反向范围坐标成功，请启动
+}
+
+hotkeys_with_locks() {
+  set_lock Num on
+  capture_case F8 310 410 编辑框3=310 编辑框4=410 提示标签3=范围获取成功，请启动
+  set_lock Caps on
+  capture_case F8 320 420 编辑框3=320 编辑框4=420
+  set_lock Num off
+  capture_case F8 300 400 编辑框3=300 编辑框4=400 "提示标签8=按F8获取（x：300 y：400）"
+  set_lock Caps off
+}
+
+pixel_checks() {
+  local shot="$work/short_status.txt" long short
+  window_pixels "$pindrel_window" "$shot"
+  local blue='r == 64 && g == 127 && b == 247' light='r == 138 && g == 177 && b == 250'
+  local white='r >= 250 && g >= 250 && b >= 250' bright='r >= 200'
+  expect_share "background left of the panel" "$shot" "0 25 8 190" "$blue" 100 100
+  expect_share "background right of the panel" "$shot" "249 25 268 190" "$blue" 100 100
+  expect_share "lighter panel" "$shot" "30 56 240 92" "$light" 100 100
+  expect_share "panel's top-left corner" "$shot" "17 28 17 28" "$light" 100 100
+  expect_share "panel's bottom-right corner" "$shot" "247 188 247 188" "$light" 100 100
+  expect_share "blue left of the panel's corner" "$shot" "16 28 16 28" "$blue" 100 100
+  expect_share "blue below the panel's corner" "$shot" "247 189 247 189" "$blue" 100 100
+  expect_share "开始模拟 mostly white" "$shot" "270 126 365 179" "$white" 60 100
+  expect_share "开始模拟 caption in blue" "$shot" "302 138 333 153" 'b >= 200 && r <= 120' 8 90
+  expect_share "提示标签9 caption drawn" "$shot" "9 6 287 21" 'r >= 130 && r <= 200' 3 60
+  expect_share "提示标签7 drawn" "$shot" "25 35 202 50" "$bright" 3 60
+  expect_share "提示标签8 drawn" "$shot" "27 168 239 183" "$bright" 3 60
+  expect_share "提示标签4 drawn" "$shot" "270 39 362 54" "$bright" 3 60
+  expect_share "提示标签5 drawn" "$shot" "340 64 371 79" "$bright" 3 60
+  expect_share "提示标签6 drawn" "$shot" "340 94 371 109" "$bright" 3 60
+  expect_share "提示标签1 drawn" "$shot" "18 192 169 207" "$bright" 3 60
+  expect_share "提示标签2 drawn" "$shot" "216 193 367 208" "$bright" 3 60
+  expect_share "提示标签3 drawn" "$shot" "20 97 243 120" 'r <= 110' 2 60
+  expect_share "编辑框5 white with blue digits" "$shot" "270 61 331 84" "$white" 50 98
+  expect_share "编辑框5 digits drawn" "$shot" "270 61 331 84" 'r <= 120 && b >= 200' 2 50
+  long=$(ink_columns "$work/long_status.txt" 20 97 243 120 'r <= 110')
+  short=$(ink_columns "$shot" 20 97 243 120 'r <= 110')
+  echo "  提示标签3 ink columns: long message $long, short message $short"
+  check "no remains of the longer 提示标签3 text" awk -v long="$long" -v short="$short" \
+    'BEGIN { split(long, l, " "); split(short, s, " "); exit !(s[1] > l[1] && s[2] < l[2]) }'
+}
+
+# Range (100,200)-(300,400) over the recorder, default bounds: the first three clicks come at
+# the generator's first points, one period of 2641 ms apart; the third while the window is
+# hidden with F4.
+clicks_and_hiding() {
+  local log=$1 start
+  start=$(monotonic_ms)
+  xdotool key F9
+  wait_presses "$log" 2 8 || true
+  xdotool key F4
+  wait_until 3 window_hidden "$pindrel_window" || true
+  check "F4 hides the window (Map State $(map_state "$pindrel_window"))" \
+    window_hidden "$pindrel_window"
+  wait_presses "$log" 3 5 || true
+  expect_clicks "$log" 0 "$start" 2641 "276 303" "269 274" "146 221"
+  xdotool key F4
+  wait_until 3 is_viewable "$pindrel_window" || true
+  check "F4 shows the window again" is_viewable "$pindrel_window"
+}
+
+typing_and_short_period() {
+  local log=$1 long="31415926535897932384626433832795028841971693993751058209749445923" skip
+  after_next_click "$log"
+  type_into 300 73 12345
+  expect_control 编辑框5 12345
+  xdotool key BackSpace
+  expect_control 编辑框5 1234
+  printf '%s' "$long" | xclip -selection clipboard >/dev/null 2>&1
+  xdotool key End shift+Home ctrl+v
+  expect_control 编辑框5 "$long"
+  set_bounds "$log" 500 500
+  skip=$(press_count "$log")
+  xdotool key F9
+  wait_presses "$log" "$((skip + 6))" 6 || true
+  expect_clicks_every "$log" "$skip" 500 100 200 300 400
+  set_bounds "$log" 0 0
+  xdotool key F9
+  skip=$(press_count "$log")
+  sleep 1.2
+  expect_eq "bounds 0 and 0 stop the clicking" "$skip" "$(press_count "$log")"
+}
+
+second_copy_and_close_button() {
+  local first_pid=$pindrel_pid first_window=$pindrel_window
+  check "a second copy shows its window" start_pindrel "$work/second.log" || return 1
+  sleep 0.5
+  check "the second copy keeps running without its hotkeys" process_running "$pindrel_pid"
+  step="F7 with two copies running"
+  key_at F7 130 230
+  expect_control 编辑框1 130 "$first_window"
+  expect_control 编辑框1 "" "$pindrel_window"
+  step=""
+  xdotool key Escape
+  wait_exit "$first_pid" 5
+  expect_eq "Esc ends the first copy with exit code 0" 0 "$exit_code"
+  check "the second copy runs on" process_running "$pindrel_pid"
+  click_in_window "$pindrel_window" 374 10
+  wait_exit "$pindrel_pid" 5
+  expect_eq "a click on 关闭 ends the program with exit code 0" 0 "$exit_code"
+}
+
+# A screen of two monitors side by side, the primary one on the right: the range lies on the
+# left monitor, at negative coordinates, and a negative bound counts as 0, so every click lands
+# on the left edge of the primary monitor (root x 1920).
+negative_coordinates() {
+  local log="$work/wide_clicks.log" x y
+  start_xvfb 3840x1080x24
+  xrandr --setmonitor left 1920/508x1080/286+0+0 none
+  xrandr --setmonitor '*right' 1920/508x1080/286+1920+0 none
+  start_recorder 0 0 2000 1080 "$log"
+  xdotool windowfocus "$recorder_window"
+  check "the program shows its window on the wide screen" start_pindrel "$work/wide.log" ||
+    return 1
+  read -r x y < <(window_origin "$pindrel_window")
+  expect_eq "window centred on the primary monitor" "2686 433" "$x $y"
+  capture_case F8 1620 700 编辑框3=-300 编辑框4=700 "提示标签8=按F8获取（x：-300 y：700）" \
+    提示标签3=请按F7获取左上角坐标
+  capture_case F7 720 50 编辑框1=-1200 编辑框2=50 "提示标签7=按F7获取（x：-1200 y：50）" \
+    提示标签3=范围获取成功，请启动 "提示标签1=X坐标-1200  Y坐标50"
+  set_bounds "$log" 500 500
+  xdotool key F9
+  wait_presses "$log" 4 5 || true
+  expect_clicks_every "$log" 0 500 1920 50 1920 700
+  xdotool key Escape
+  wait_exit "$pindrel_pid" 5
+  expect_eq "Esc ends the program with exit code 0" 0 "$exit_code"
+}
+
+main() {
+  build_pindrel
+  build_suite_clients
+  rm -rf "$work"
+  mkdir -p "$work"
+  local log="$work/clicks.log"
+  start_xvfb 1920x1080x24
+  on_exit "set_lock Num off; set_lock Caps off"
+  start_recorder 50 150 300 300 "$log"
+  xdotool windowfocus "$recorder_window"
+  echo "== start-up"
+  if start_and_initial_texts; then
+    echo "== corner capture"
+    captures
+    # 提示标签3 shows the long swap message now; the lock cases replace it by a shorter one.
+    window_pixels "$pindrel_window" "$work/long_status.txt"
+    echo "== hotkeys with NumLock and CapsLock"
+    hotkeys_with_locks
+    echo "== pixels"
+    pixel_checks
+    echo "== clicks at the generator's points, F4 while clicking"
+    clicks_and_hiding "$log"
+    echo "== typing the click interval"
+    typing_and_short_period "$log"
+    echo "== a second copy, Esc, the close button"
+    second_copy_and_close_button
+  fi
+  echo "== negative coordinates"
+  negative_coordinates
+  finish_suite
+}
+
+main
