@@ -1,0 +1,107 @@
+#include "platform/x11/hotkey_grabs.h"
+
+#include <X11/XKBlib.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+
+#include "platform/x11/key_mapping.h"
+#include "platform/x11/x_display.h"
+
+namespace pindrel::x11 {
+
+namespace {
+
+constexpr unsigned kModifiersThatCount = ShiftMask | ControlMask | Mod1Mask | Mod4Mask;
+
+unsigned NumLockMaskOf(Display* display) {
+  const KeyCode numLock = XKeysymToKeycode(display, XK_Num_Lock);
+  XModifierKeymap* map = XGetModifierMapping(display);
+  unsigned mask = 0;
+  for (int modifier = 0; modifier < 8 && numLock != 0; ++modifier) {
+    for (int k = 0; k < map->max_keypermod; ++k) {
+      if (map->modifiermap[modifier * map->max_keypermod + k] == numLock) {
+        mask = 1U << modifier;
+      }
+    }
+  }
+  XFreeModifiermap(map);
+  return mask;
+}
+
+}  // namespace
+
+HotkeyGrabs::HotkeyGrabs(Display* display, Window root)
+    : display_(display), root_(root), numLockMask_(NumLockMaskOf(display)) {
+  Bool detectable = False;
+  XkbSetDetectableAutoRepeat(display_, True, &detectable);
+}
+
+bool HotkeyGrabs::Register(WindowHandle owner, std::int32_t identifier, std::uint32_t modifiers,
+                           std::uint32_t key) {
+  const std::optional<unsigned long> keysym = KeysymOfVirtualKey(key);
+  const KeyCode keycode = keysym ? XKeysymToKeycode(display_, *keysym) : 0;
+  const unsigned mask = ModifierMaskOf(modifiers);
+  const bool ownedAlready = std::any_of(grabs_.begin(), grabs_.end(), [&](const Grab& grab) {
+    return grab.keycode == keycode && grab.modifiers == mask;
+  });
+  if (keycode == 0 || ownedAlready) {
+    return false;
+  }
+  const Grab grab = {owner, identifier, keycode, mask};
+  ErrorTrap trap(display_);
+  for (unsigned variant : LockVariants(mask, numLockMask_)) {
+    XGrabKey(display_, keycode, variant, root_, False, GrabModeAsync, GrabModeAsync);
+  }
+  if (trap.Sync() > 0) {
+    Ungrab(grab);
+    return false;
+  }
+  grabs_.push_back(grab);
+  return true;
+}
+
+bool HotkeyGrabs::Unregister(WindowHandle owner, std::int32_t identifier) {
+  const auto found = std::find_if(grabs_.begin(), grabs_.end(), [&](const Grab& grab) {
+    return grab.owner == owner && grab.identifier == identifier;
+  });
+  if (found == grabs_.end()) {
+    return false;
+  }
+  Ungrab(*found);
+  grabs_.erase(found);
+  return true;
+}
+
+void HotkeyGrabs::ReleaseAll() {
+  for (const Grab& grab : grabs_) {
+    Ungrab(grab);
+  }
+  grabs_.clear();
+}
+
+void HotkeyGrabs::Ungrab(const Grab& grab) {
+  for (unsigned variant : LockVariants(grab.modifiers, numLockMask_)) {
+    XUngrabKey(display_, grab.keycode, variant, root_);
+  }
+}
+
+std::optional<FiredHotkey> HotkeyGrabs::OnKeyPress(const XKeyEvent& event) {
+  const auto keycode = static_cast<std::uint8_t>(event.keycode);
+  if (!repeats_.IsNewPress(keycode, event.time)) {
+    return std::nullopt;
+  }
+  const unsigned modifiers = event.state & kModifiersThatCount;
+  for (const Grab& grab : grabs_) {
+    if (grab.keycode == keycode && grab.modifiers == modifiers) {
+      return FiredHotkey{grab.owner, grab.identifier};
+    }
+  }
+  return std::nullopt;
+}
+
+void HotkeyGrabs::OnKeyRelease(const XKeyEvent& event) {
+  repeats_.OnRelease(static_cast<std::uint8_t>(event.keycode), event.time);
+}
+
+}  // namespace pindrel::x11

@@ -1,0 +1,199 @@
+#include "platform/x11/main_window.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/cursorfont.h>
+
+#include "platform/x11/skin_pictures.h"
+#include "platform/x11/window_properties.h"
+#include "ui/control_table.h"
+#include "ui/skin.h"
+
+namespace pindrel::x11 {
+
+namespace {
+
+constexpr std::string_view kClassName = "pindrel";
+constexpr std::string_view kClassGroup = "Pindrel";
+constexpr std::string_view kMainWindowName = "MainWindow";
+constexpr long kNetWmStateAdd = 1;
+constexpr long kSourceIsApplication = 1;
+
+}  // namespace
+
+MainWindow::MainWindow(Display* display, const Atoms& atoms, Point origin)
+    : display_(display), atoms_(atoms) {
+  const int screen = DefaultScreen(display_);
+  XSetWindowAttributes attributes = {};
+  attributes.background_pixmap = None;
+  attributes.event_mask = static_cast<long>(kMainWindowEvents);
+  window_ = OwnedWindow(
+      display_, XCreateWindow(display_, RootWindow(display_, screen), origin.x, origin.y,
+                              kMainWindow.width, kMainWindow.height, 0, CopyFromParent, InputOutput,
+                              CopyFromParent, CWBackPixmap | CWEventMask, &attributes));
+
+  XClassHint classHint = {const_cast<char*>(kClassName.data()),
+                          const_cast<char*>(kClassGroup.data())};
+  XSetClassHint(display_, Id(), &classHint);
+  SetTopLevelHints(display_, Id(), atoms_, kMainWindow.width, kMainWindow.height);
+  SetUtf8Property(display_, Id(), atoms_.pindrelControl, atoms_.utf8String, kMainWindowName);
+  PublishText(Control::MainWindow, kMainWindow.title);
+  if (const std::optional<DecodedPicture> icon = DecodeEmbedded(Picture::Icon)) {
+    SetLongs(display_, Id(), atoms_.netWmIcon, XA_CARDINAL, IconProperty(*icon));
+  }
+  textPointer_ = OwnedCursor(display_, XCreateFontCursor(display_, XC_xterm));
+  handPointer_ = OwnedCursor(display_, XCreateFontCursor(display_, XC_hand2));
+  CreateControlWindows();
+}
+
+// Created from the last row up, so that a control listed earlier lies above the later ones.
+void MainWindow::CreateControlWindows() {
+  for (auto row = kControlTable.rbegin(); row != kControlTable.rend(); ++row) {
+    if (row->kind == ControlKind::Timer) {
+      continue;
+    }
+    const Rect place = row->place;
+    const Window child = XCreateWindow(
+        display_, Id(), place.x, place.y, static_cast<unsigned>(place.width),
+        static_cast<unsigned>(place.height), 0, 0, InputOnly, CopyFromParent, 0, nullptr);
+    controls_[static_cast<std::size_t>(row->name)] = OwnedWindow(display_, child);
+    SetUtf8Property(display_, child, atoms_.pindrelControl, atoms_.utf8String, row->nameText);
+    SetUtf8Property(display_, child, atoms_.netWmName, atoms_.utf8String, row->initialText);
+    switch (PointerOver(row->name)) {
+      case Pointer::Text:
+        XDefineCursor(display_, child, textPointer_.Get());
+        break;
+      case Pointer::Hand:
+        XDefineCursor(display_, child, handPointer_.Get());
+        break;
+      case Pointer::Arrow:
+        break;
+    }
+    XMapWindow(display_, child);
+  }
+}
+
+void MainWindow::PublishText(Control control, std::string_view text) {
+  if (control == Control::MainWindow) {
+    SetUtf8Property(display_, Id(), atoms_.netWmName, atoms_.utf8String, text);
+    XTextProperty name = {};
+    std::string copy(text);
+    char* list[] = {copy.data()};
+    if (Xutf8TextListToTextProperty(display_, list, 1, XStdICCTextStyle, &name) >= Success) {
+      XSetWMName(display_, Id(), &name);
+      XFree(name.value);
+    }
+    return;
+  }
+  const Window child = controls_[static_cast<std::size_t>(control)].Get();
+  if (child != None) {
+    SetUtf8Property(display_, child, atoms_.netWmName, atoms_.utf8String, text);
+  }
+}
+
+void MainWindow::Show(ShowCommand command) {
+  switch (command) {
+    case ShowCommand::Hide:
+      XWithdrawWindow(display_, Id(), DefaultScreen(display_));
+      shown_ = false;
+      return;
+    case ShowCommand::Show:
+      MapAs(NormalState);
+      Activate();
+      return;
+    case ShowCommand::ShowMinimised:
+    case ShowCommand::Minimise:
+      if (shown_) {
+        XIconifyWindow(display_, Id(), DefaultScreen(display_));
+      } else {
+        MapAs(IconicState);
+      }
+      return;
+    case ShowCommand::Maximise:
+      AskForMaximised();
+      MapAs(NormalState);
+      return;
+  }
+}
+
+void MainWindow::MapAs(int initialState) {
+  if (!shown_) {
+    XWMHints* hints = XAllocWMHints();
+    hints->flags = InputHint | StateHint;
+    hints->input = True;
+    hints->initial_state = initialState;
+    XSetWMHints(display_, Id(), hints);
+    XFree(hints);
+  }
+  XMapRaised(display_, Id());
+  shown_ = true;
+}
+
+// A window manager activates on request; without one the window takes the keyboard focus itself
+// once it is mapped.
+void MainWindow::Activate() {
+  if (!WindowManagerSupports(atoms_.netActiveWindow)) {
+    focusOnMap_ = true;
+    return;
+  }
+  XEvent request = {};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = Id();
+  request.xclient.message_type = atoms_.netActiveWindow;
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = kSourceIsApplication;
+  request.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, DefaultRootWindow(display_), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &request);
+}
+
+void MainWindow::OnMapped() {
+  if (focusOnMap_) {
+    focusOnMap_ = false;
+    XSetInputFocus(display_, Id(), RevertToParent, CurrentTime);
+  }
+}
+
+void MainWindow::AskForMaximised() {
+  if (!shown_) {
+    SetLongs(display_, Id(), atoms_.netWmState, XA_ATOM,
+             {static_cast<long>(atoms_.netWmStateMaximisedHorizontally),
+              static_cast<long>(atoms_.netWmStateMaximisedVertically)});
+    return;
+  }
+  XEvent request = {};
+  request.xclient.type = ClientMessage;
+  request.xclient.window = Id();
+  request.xclient.message_type = atoms_.netWmState;
+  request.xclient.format = 32;
+  request.xclient.data.l[0] = kNetWmStateAdd;
+  request.xclient.data.l[1] = static_cast<long>(atoms_.netWmStateMaximisedHorizontally);
+  request.xclient.data.l[2] = static_cast<long>(atoms_.netWmStateMaximisedVertically);
+  request.xclient.data.l[3] = kSourceIsApplication;
+  XSendEvent(display_, DefaultRootWindow(display_), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &request);
+}
+
+bool MainWindow::WindowManagerSupports(Atom feature) const {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  const int status =
+      XGetWindowProperty(display_, DefaultRootWindow(display_), atoms_.netSupported, 0, 4096, False,
+                         XA_ATOM, &type, &format, &count, &remaining, &data);
+  bool supported = false;
+  if (status == Success && data != nullptr && format == 32) {
+    const auto* atoms = reinterpret_cast<const long*>(data);
+    for (unsigned long i = 0; i < count && !supported; ++i) {
+      supported = static_cast<Atom>(atoms[i]) == feature;
+    }
+  }
+  if (data != nullptr) {
+    XFree(data);
+  }
+  return supported;
+}
+
+}  // namespace pindrel::x11

@@ -1,0 +1,60 @@
+// The main window on the X server: a normal top-level window without decorations, of fixed size,
+// with a taskbar entry, its title and icon, and one InputOnly child per control at the control's
+// place (the out-of-sight ones too). The children take no input of their own, so every pointer
+// event reaches the top-level window; they exist so that other programs can find each control by
+// its _PINDREL_CONTROL property and read its text from its _NET_WM_NAME, and to give each control
+// its mouse pointer.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "platform/platform_ops.h"
+#include "platform/x11/atoms.h"
+#include "platform/x11/x_resources.h"
+#include "ui/control.h"
+#include "ui/geometry.h"
+
+namespace pindrel::x11 {
+
+inline constexpr unsigned long kMainWindowEvents =
+    ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
+    PointerMotionMask | EnterWindowMask | LeaveWindowMask | FocusChangeMask | StructureNotifyMask;
+
+class MainWindow {
+ public:
+  // Created unmapped at `origin` (root coordinates), with every control's child window.
+  MainWindow(Display* display, const Atoms& atoms, Point origin);
+
+  Window Id() const { return window_.Get(); }
+  // The text other programs read for the control (the title for the window itself).
+  void PublishText(Control control, std::string_view text);
+
+  void Show(ShowCommand command);
+  // Shown in any state, minimised too, until hidden.
+  bool IsShown() const { return shown_; }
+  // The window has been mapped: a pending activation can take place now.
+  void OnMapped();
+  // Whether the running window manager announces `feature` in _NET_SUPPORTED.
+  bool WindowManagerSupports(Atom feature) const;
+
+ private:
+  void CreateControlWindows();
+  void MapAs(int initialState);
+  void Activate();
+  void AskForMaximised();
+
+  Display* display_;
+  const Atoms& atoms_;
+  OwnedWindow window_;
+  std::array<OwnedWindow, kControlCount> controls_;
+  OwnedCursor textPointer_;
+  OwnedCursor handPointer_;
+  bool shown_ = false;
+  bool focusOnMap_ = false;
+};
+
+}  // namespace pindrel::x11

@@ -1,0 +1,34 @@
+// The skin's fonts through Xft and fontconfig. Every text of the window may hold Chinese, so each
+// font is matched with the Simplified Chinese language: without it fontconfig here maps both
+// "微软雅黑" and sans-serif to a face without Chinese glyphs, and the texts show as boxes.
+#pragma once
+
+#include <X11/Xft/Xft.h>
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "platform/x11/x_resources.h"
+#include "ui/skin.h"
+
+namespace pindrel::x11 {
+
+class SkinFonts {
+ public:
+  // None when fontconfig finds no font at all. Says once on stderr when no installed font has
+  // Chinese characters; the program runs on with boxes in its texts.
+  static std::optional<SkinFonts> Open(Display* display, int screen);
+
+  XftFont* Get(Font font) const { return fonts_[static_cast<std::size_t>(font)].Get(); }
+  // The advance of `text` in `font`, in pixels.
+  int Width(Font font, std::string_view text) const;
+
+ private:
+  explicit SkinFonts(Display* display) : display_(display) {}
+
+  Display* display_;
+  std::array<OwnedFont, 3> fonts_;
+};
+
+}  // namespace pindrel::x11

@@ -1,0 +1,22 @@
+#include "platform/x11/timer_schedule.h"
+
+namespace pindrel::x11 {
+
+namespace {
+
+constexpr long kNanosecondsPerSecond = 1'000'000'000;
+constexpr long kNanosecondsPerMillisecond = 1'000'000;
+
+}  // namespace
+
+itimerspec PeriodicScheduleFrom(timespec now, std::int32_t periodMs) {
+  const timespec period = {periodMs / 1000, (periodMs % 1000) * kNanosecondsPerMillisecond};
+  timespec first = {now.tv_sec + period.tv_sec, now.tv_nsec + period.tv_nsec};
+  if (first.tv_nsec >= kNanosecondsPerSecond) {
+    first.tv_sec += 1;
+    first.tv_nsec -= kNanosecondsPerSecond;
+  }
+  return {.it_interval = period, .it_value = first};
+}
+
+}  // namespace pindrel::x11

@@ -1,0 +1,174 @@
+#include "platform/x11/window_painter.h"
+
+#include "platform/x11/control_stacking.h"
+#include "platform/x11/pixel_format.h"
+#include "platform/x11/text_layout.h"
+#include "ui/control_table.h"
+#include "ui/skin.h"
+
+namespace pindrel::x11 {
+
+namespace {
+
+constexpr Rect kWindowArea = {0, 0, kMainWindow.width, kMainWindow.height};
+constexpr Rgb kSelectionFill = {0, 120, 215};
+
+XRectangle ToXRectangle(Rect r) {
+  return {static_cast<short>(r.x), static_cast<short>(r.y), static_cast<unsigned short>(r.width),
+          static_cast<unsigned short>(r.height)};
+}
+
+Rect InnerOf(Control box) {
+  const Rect place = RowOf(box).place;
+  return {place.x + kEditMargin, place.y, place.width - 2 * kEditMargin, place.height};
+}
+
+}  // namespace
+
+int EditTextWidth(Control box) {
+  return InnerOf(box).width;
+}
+
+WindowPainter::WindowPainter(Display* display, Window window, Visual* visual, Colormap colormap,
+                             int depth, SkinFonts fonts, SkinPictures pictures)
+    : display_(display),
+      window_(window),
+      visual_(visual),
+      fonts_(std::move(fonts)),
+      pictures_(std::move(pictures)),
+      backBuffer_(display, XCreatePixmap(display, window, kMainWindow.width, kMainWindow.height,
+                                         static_cast<unsigned>(depth))),
+      gc_(display, XCreateGC(display, window, 0, nullptr)),
+      draw_(display, XftDrawCreate(display, backBuffer_.Get(), visual, colormap)) {}
+
+void WindowPainter::Repaint(Rect area, const WindowLook& look) {
+  const Rect visible = Intersection(area, kWindowArea);
+  if (IsEmpty(visible)) {
+    return;
+  }
+  for (Control control : OverlappingBottomUp(visible)) {
+    DrawControl(control, Intersection(visible, RowOf(control).place), look);
+  }
+  Present(visible);
+}
+
+void WindowPainter::Present(Rect area) {
+  const Rect visible = Intersection(area, kWindowArea);
+  if (IsEmpty(visible)) {
+    return;
+  }
+  XCopyArea(display_, backBuffer_.Get(), window_, gc_.Get(), visible.x, visible.y,
+            static_cast<unsigned>(visible.width), static_cast<unsigned>(visible.height), visible.x,
+            visible.y);
+}
+
+void WindowPainter::DrawControl(Control control, Rect clip, const WindowLook& look) {
+  const ControlRow& row = RowOf(control);
+  switch (row.kind) {
+    case ControlKind::PicBox:
+    case ControlKind::PicBtn: {
+      const ButtonLook buttonLook =
+          row.kind == ControlKind::PicBtn ? look.LookOf(control) : ButtonLook::Normal;
+      DrawPicture(pictures_.Get(*PictureOf(control, buttonLook)), row.place, clip);
+      break;
+    }
+    case ControlKind::TransLabel:
+      DrawLabel(control, clip, look.LabelText(control));
+      break;
+    case ControlKind::EditBox:
+      DrawEditBox(control, clip, look.EditOf(control), look.ShowsFocus(control));
+      break;
+    case ControlKind::Window:
+    case ControlKind::Label:
+    case ControlKind::Timer:
+      break;
+  }
+}
+
+void WindowPainter::DrawPicture(Pixmap picture, Rect place, Rect clip) {
+  XCopyArea(display_, picture, backBuffer_.Get(), gc_.Get(), clip.x - place.x, clip.y - place.y,
+            static_cast<unsigned>(clip.width), static_cast<unsigned>(clip.height), clip.x, clip.y);
+}
+
+void WindowPainter::DrawLabel(Control label, Rect clip, std::string_view text) {
+  if (text.empty()) {
+    return;
+  }
+  const TextStyle style = *TextStyleOf(label);
+  const Rect place = RowOf(label).place;
+  const XftFont* font = fonts_.Get(style.font);
+  const auto measure = [&](std::string_view piece) { return fonts_.Width(style.font, piece); };
+  ClipTextTo(clip);
+  if (style.wraps) {
+    int baseline = place.y + font->ascent;
+    for (std::string_view line : WrapText(text, place.width, measure)) {
+      DrawText(style.font, style.text, LineLeft(style.align, place, measure(line)), baseline, line);
+      baseline += font->ascent + font->descent;
+    }
+    return;
+  }
+  DrawText(style.font, style.text, LineLeft(style.align, place, measure(text)),
+           CentredBaseline(place, font->ascent, font->descent), text);
+}
+
+void WindowPainter::DrawEditBox(Control box, Rect clip, const LineEdit& edit, bool focused) {
+  const TextStyle style = *TextStyleOf(box);
+  const Rect place = RowOf(box).place;
+  const XftFont* font = fonts_.Get(style.font);
+  const auto measure = [&](std::string_view piece) { return fonts_.Width(style.font, piece); };
+  FillRect(clip, *style.background);
+
+  const std::string_view text = edit.Text();
+  const int left = InnerOf(box).x - edit.ScrollOffset();
+  const int baseline = CentredBaseline(place, font->ascent, font->descent);
+  const int lineTop = baseline - font->ascent;
+  const int lineHeight = font->ascent + font->descent;
+  const Rect textClip = Intersection(clip, InnerOf(box));
+  ClipTextTo(textClip);
+  DrawText(style.font, style.text, left, baseline, text);
+  if (!focused) {
+    return;
+  }
+  if (edit.HasSelection()) {
+    const int from = left + measure(text.substr(0, edit.SelectionStart()));
+    const int to = left + measure(text.substr(0, edit.SelectionEnd()));
+    const Rect selected = Intersection(textClip, {from, lineTop, to - from, lineHeight});
+    FillRect(selected, kSelectionFill);
+    ClipTextTo(selected);
+    DrawText(style.font, kWhite, left, baseline, text);
+  }
+  const int caretX = left + measure(text.substr(0, edit.Caret()));
+  FillRect(Intersection(clip, {caretX, lineTop, 1, lineHeight}), style.text);
+}
+
+void WindowPainter::FillRect(Rect place, Rgb colour) {
+  if (IsEmpty(place)) {
+    return;
+  }
+  XSetForeground(display_, gc_.Get(), ColourOf(colour).pixel);
+  XFillRectangle(display_, backBuffer_.Get(), gc_.Get(), place.x, place.y,
+                 static_cast<unsigned>(place.width), static_cast<unsigned>(place.height));
+}
+
+void WindowPainter::DrawText(Font font, Rgb colour, int x, int baseline, std::string_view text) {
+  const XftColor xftColour = ColourOf(colour);
+  XftDrawStringUtf8(draw_.Get(), &xftColour, fonts_.Get(font), x, baseline,
+                    reinterpret_cast<const FcChar8*>(text.data()), static_cast<int>(text.size()));
+}
+
+void WindowPainter::ClipTextTo(Rect clip) {
+  XRectangle rectangle = ToXRectangle(clip);
+  XftDrawSetClipRectangles(draw_.Get(), 0, 0, &rectangle, 1);
+}
+
+// The visual is TrueColor, so a colour is its pixel value and needs no allocation.
+XftColor WindowPainter::ColourOf(Rgb colour) const {
+  XftColor result = {};
+  result.pixel = PackPixel(colour, {visual_->red_mask, visual_->green_mask, visual_->blue_mask});
+  result.color = {static_cast<unsigned short>(colour.red * 257),
+                  static_cast<unsigned short>(colour.green * 257),
+                  static_cast<unsigned short>(colour.blue * 257), 0xFFFF};
+  return result;
+}
+
+}  // namespace pindrel::x11

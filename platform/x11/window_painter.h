@@ -1,0 +1,70 @@
+// Draws the main window: everything is composed into a back buffer the size of the window, a
+// rectangle at a time from the background picture up through every control above it in stacking
+// order, and then copied to the window at once, so no half-drawn state ever shows.
+#pragma once
+
+#include <X11/Xft/Xft.h>
+#include <X11/Xlib.h>
+
+#include <string_view>
+
+#include "platform/x11/line_edit.h"
+#include "platform/x11/skin_fonts.h"
+#include "platform/x11/skin_pictures.h"
+#include "platform/x11/x_resources.h"
+#include "ui/control.h"
+#include "ui/geometry.h"
+#include "ui/picture_button.h"
+
+namespace pindrel::x11 {
+
+// What the window shows at the moment, as the painter reads it.
+class WindowLook {
+ public:
+  virtual ButtonLook LookOf(Control button) const = 0;
+  virtual std::string_view LabelText(Control label) const = 0;
+  virtual const LineEdit& EditOf(Control box) const = 0;
+  // The box shows its caret and selection: it has the focus, and the window has the keyboard.
+  virtual bool ShowsFocus(Control box) const = 0;
+
+ protected:
+  ~WindowLook() = default;
+};
+
+// Where the text of an edit box starts, inside its left edge, and the width it scrolls in.
+inline constexpr int kEditMargin = 2;
+int EditTextWidth(Control box);
+
+class WindowPainter {
+ public:
+  WindowPainter(Display* display, Window window, Visual* visual, Colormap colormap, int depth,
+                SkinFonts fonts, SkinPictures pictures);
+
+  // Redraws `area` of the back buffer, then copies it to the window.
+  void Repaint(Rect area, const WindowLook& look);
+  // Copies `area` of the back buffer to the window as it is.
+  void Present(Rect area);
+
+  const SkinFonts& Fonts() const { return fonts_; }
+
+ private:
+  void DrawControl(Control control, Rect clip, const WindowLook& look);
+  void DrawPicture(Pixmap picture, Rect place, Rect clip);
+  void DrawLabel(Control label, Rect clip, std::string_view text);
+  void DrawEditBox(Control box, Rect clip, const LineEdit& edit, bool focused);
+  void FillRect(Rect place, Rgb colour);
+  void DrawText(Font font, Rgb colour, int x, int baseline, std::string_view text);
+  void ClipTextTo(Rect clip);
+  XftColor ColourOf(Rgb colour) const;
+
+  Display* display_;
+  Window window_;
+  Visual* visual_;
+  SkinFonts fonts_;
+  SkinPictures pictures_;
+  OwnedPixmap backBuffer_;
+  OwnedGc gc_;
+  OwnedXftDraw draw_;
+};
+
+}  // namespace pindrel::x11

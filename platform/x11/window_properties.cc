@@ -1,0 +1,68 @@
+#include "platform/x11/window_properties.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
+
+namespace pindrel::x11 {
+
+namespace {
+
+constexpr long kMotifHintsDecorations = 1L << 1;
+
+}  // namespace
+
+void SetUtf8Property(Display* display, Window window, Atom property, Atom utf8String,
+                     std::string_view text) {
+  XChangeProperty(display, window, property, utf8String, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(text.data()),
+                  static_cast<int>(text.size()));
+}
+
+void SetLongs(Display* display, Window window, Atom property, Atom type,
+              const std::vector<long>& values) {
+  XChangeProperty(display, window, property, type, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(values.data()),
+                  static_cast<int>(values.size()));
+}
+
+void SetTopLevelHints(Display* display, Window window, const Atoms& atoms, int width, int height) {
+  // flags, functions, decorations, input mode, status: decorations given, and none of them.
+  SetLongs(display, window, atoms.motifWmHints, atoms.motifWmHints,
+           {kMotifHintsDecorations, 0, 0, 0, 0});
+  SetLongs(display, window, atoms.netWmWindowType, XA_ATOM,
+           {static_cast<long>(atoms.netWmWindowTypeNormal)});
+  SetLongs(display, window, atoms.netWmPid, XA_CARDINAL, {static_cast<long>(getpid())});
+
+  XSizeHints* size = XAllocSizeHints();
+  size->flags = PPosition | PMinSize | PMaxSize;
+  size->min_width = size->max_width = width;
+  size->min_height = size->max_height = height;
+  XSetWMNormalHints(display, window, size);
+  XFree(size);
+
+  XWMHints* hints = XAllocWMHints();
+  hints->flags = InputHint | StateHint;
+  hints->input = True;
+  hints->initial_state = NormalState;
+  XSetWMHints(display, window, hints);
+  XFree(hints);
+
+  Atom protocols[] = {atoms.wmDeleteWindow};
+  XSetWMProtocols(display, window, protocols, 1);
+}
+
+std::vector<long> IconProperty(const DecodedPicture& picture) {
+  std::vector<long> values = {picture.width, picture.height};
+  values.reserve(values.size() + picture.pixels.size() / 4);
+  for (std::size_t i = 0; i + 3 < picture.pixels.size(); i += 4) {
+    const unsigned long blue = picture.pixels[i];
+    const unsigned long green = picture.pixels[i + 1];
+    const unsigned long red = picture.pixels[i + 2];
+    const unsigned long alpha = picture.pixels[i + 3];
+    values.push_back(static_cast<long>((alpha << 24) | (red << 16) | (green << 8) | blue));
+  }
+  return values;
+}
+
+}  // namespace pindrel::x11

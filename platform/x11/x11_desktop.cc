@@ -1,0 +1,554 @@
+#include "platform/x11/x11_desktop.h"
+
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <poll.h>
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/x11/control_stacking.h"
+#include "platform/x11/edit_keys.h"
+#include "platform/x11/monitor_query.h"
+#include "platform/x11/screen_coordinates.h"
+#include "ui/control_table.h"
+#include "ui/skin.h"
+#include "values/text.h"
+
+namespace pindrel::x11 {
+
+namespace {
+
+// Messages the desktop posts to its own main window.
+constexpr std::uint32_t kCloseMessage = 0x0010;
+constexpr std::uint32_t kTimerMessage = 0x0113;  // first: the timer control, second: its start
+
+constexpr Rect kWholeWindow = {0, 0, kMainWindow.width, kMainWindow.height};
+constexpr std::size_t kLookupBufferSize = 64;
+
+std::size_t IndexOf(Control control) {
+  return static_cast<std::size_t>(control);
+}
+
+bool IsEditBox(Control control) {
+  return control != Control::MainWindow && RowOf(control).kind == ControlKind::EditBox;
+}
+
+// A press here moves the window, as one on a title bar would.
+bool StartsDrag(Control control) {
+  return control == Control::图片框1 || control == Control::MainWindow || control == Control::标签1;
+}
+
+}  // namespace
+
+X11Desktop::X11Desktop(Display* display)
+    : display_(display),
+      root_(DefaultRootWindow(display)),
+      atoms_(InternAtoms(display)),
+      primary_(QueryPrimaryMonitor(display, root_)),
+      messages_([this](WindowHandle window, const Message& message) {
+        return OwnProcedure(window, message);
+      }),
+      hotkeys_(display, root_),
+      clipboard_(display, atoms_) {}
+
+X11Desktop::~X11Desktop() {
+  DestroyMainWindow();
+}
+
+Point X11Desktop::RootOf(Point screen) const {
+  return ScreenToRoot(screen, primary_);
+}
+
+std::optional<Point> X11Desktop::CursorPosition() {
+  Window rootReturn = None;
+  Window child = None;
+  int rootX = 0;
+  int rootY = 0;
+  int windowX = 0;
+  int windowY = 0;
+  unsigned mask = 0;
+  if (!XQueryPointer(display_, root_, &rootReturn, &child, &rootX, &rootY, &windowX, &windowY,
+                     &mask)) {
+    return std::nullopt;
+  }
+  return RootToScreen({rootX, rootY}, primary_);
+}
+
+void X11Desktop::LeftClickAt(Point at) {
+  const Point root = RootOf(at);
+  XTestFakeMotionEvent(display_, DefaultScreen(display_), root.x, root.y, CurrentTime);
+  XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
+  XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
+  XFlush(display_);
+}
+
+bool X11Desktop::RegisterGlobalHotkey(WindowHandle window, std::int32_t identifier,
+                                      std::uint32_t modifiers, std::uint32_t key) {
+  return hotkeys_.Register(window, identifier, modifiers, key);
+}
+
+bool X11Desktop::UnregisterGlobalHotkey(WindowHandle window, std::int32_t identifier) {
+  return hotkeys_.Unregister(window, identifier);
+}
+
+void X11Desktop::PostToWindow(WindowHandle window, const Message& message) {
+  if (window_) {
+    messages_.Post(window, message);
+  }
+}
+
+MessageResult X11Desktop::SendToWindow(WindowHandle window, const Message& message) {
+  return window_ ? messages_.Send(window, message) : 0;
+}
+
+ProcedureRef X11Desktop::InstallWindowProcedure(WindowHandle window, WindowProcedure& procedure) {
+  return messages_.Install(window, procedure);
+}
+
+void X11Desktop::RestoreWindowProcedure(WindowHandle window, ProcedureRef previous) {
+  messages_.Restore(window, previous);
+}
+
+MessageResult X11Desktop::CallPreviousProcedure(ProcedureRef previous, WindowHandle window,
+                                                const Message& message) {
+  return messages_.CallPrevious(previous, window, message);
+}
+
+// The procedure every window starts with: the main window turns its timer, destroy and close
+// messages into events, a label turns a feedback message into its feedback event.
+MessageResult X11Desktop::OwnProcedure(WindowHandle window, const Message& message) {
+  const Control control = ControlOfHandle(window);
+  if (control == Control::MainWindow) {
+    switch (message.id) {
+      case kTimerMessage: {
+        const TimerExpiry expiry = {static_cast<Control>(message.first),
+                                    static_cast<std::uint32_t>(message.second)};
+        if (timers_.Deliver(expiry)) {
+          events_->OnEvent(expiry.timer, ControlEvent::Periodic, 0, 0);
+        }
+        break;
+      }
+      case kDestroyRequest:
+        events_->OnEvent(control, ControlEvent::DestroyMessage, 0, 0);
+        break;
+      case kCloseMessage:
+        events_->OnEvent(control, ControlEvent::CloseRequest, 0, 0);
+        break;
+      default:
+        break;
+    }
+  } else if (RowOf(control).kind == ControlKind::Label && message.id == kFeedbackMessage) {
+    events_->OnEvent(control, ControlEvent::Feedback, static_cast<std::int32_t>(message.first),
+                     static_cast<std::int32_t>(message.second));
+  }
+  return 0;
+}
+
+int X11Desktop::RunMessageLoop() {
+  for (;;) {
+    HandlePendingEvents();
+    if (messages_.DispatchOne()) {
+      continue;
+    }
+    if (const std::optional<int> quit = messages_.QuitRequest()) {
+      return *quit;
+    }
+    WaitForInput();
+  }
+}
+
+void X11Desktop::PostQuit(int exitCode) {
+  messages_.RequestQuit(exitCode);
+}
+
+// Sleeps until the X connection or a timer has something; a timer's expiry is posted at once.
+void X11Desktop::WaitForInput() {
+  XFlush(display_);
+  std::vector<pollfd> fds = {{.fd = ConnectionNumber(display_), .events = POLLIN, .revents = 0}};
+  timers_.AddPollEntries(fds);
+  if (poll(fds.data(), fds.size(), -1) <= 0) {
+    return;
+  }
+  for (const TimerExpiry& expiry : timers_.TakeExpiries(fds)) {
+    PostToWindow(HandleOfControl(Control::MainWindow),
+                 {kTimerMessage, IndexOf(expiry.timer), static_cast<std::intptr_t>(expiry.start)});
+  }
+}
+
+void X11Desktop::HandlePendingEvents() {
+  while (XPending(display_) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    if (!XFilterEvent(&event, None)) {
+      HandleEvent(event);
+    }
+  }
+}
+
+void X11Desktop::HandleEvent(XEvent& event) {
+  if (!window_) {
+    return;
+  }
+  switch (event.type) {
+    case KeyPress:
+      if (event.xkey.window != root_) {
+        return OnKeyPress(event.xkey);
+      }
+      if (const std::optional<FiredHotkey> fired = hotkeys_.OnKeyPress(event.xkey)) {
+        PostToWindow(fired->owner,
+                     {kHotkeyMessage, static_cast<std::uintptr_t>(fired->identifier), 0});
+      }
+      return;
+    case KeyRelease:
+      if (event.xkey.window == root_) {
+        hotkeys_.OnKeyRelease(event.xkey);
+      }
+      return;
+    case Expose:
+      return painter_->Present(
+          {event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height});
+    case ButtonPress:
+      return OnButtonPress(event.xbutton);
+    case ButtonRelease:
+      return OnButtonRelease(event.xbutton);
+    case MotionNotify:
+      return OnMotion(event.xmotion);
+    case LeaveNotify:
+      if (!(event.xcrossing.state & Button1Mask)) {
+        ApplyButtonChanges(buttons_.OnLeave());
+      }
+      return;
+    case FocusIn:
+    case FocusOut:
+      if (event.xfocus.detail != NotifyPointer) {
+        OnFocusChange(event.type == FocusIn);
+      }
+      return;
+    case ClientMessage:
+      if (event.xclient.message_type == atoms_.wmProtocols &&
+          static_cast<Atom>(event.xclient.data.l[0]) == atoms_.wmDeleteWindow) {
+        PostToWindow(HandleOfControl(Control::MainWindow), {kCloseMessage, 0, 0});
+      }
+      return;
+    case MapNotify:
+      return window_->OnMapped();
+    case SelectionRequest:
+      return clipboard_.OnSelectionRequest(event.xselectionrequest);
+    case SelectionClear:
+      return clipboard_.OnSelectionClear();
+    case SelectionNotify:
+      return OnSelectionNotify(event.xselection);
+    case MappingNotify:
+      XRefreshKeyboardMapping(&event.xmapping);
+      return;
+    default:
+      return;
+  }
+}
+
+void X11Desktop::OnKeyPress(XKeyEvent& event) {
+  KeySym keysym = NoSymbol;
+  std::string typed(kLookupBufferSize, '\0');
+  if (inputContext_) {
+    Status status = 0;
+    int length = Xutf8LookupString(inputContext_.Get(), &event, typed.data(),
+                                   static_cast<int>(typed.size()), &keysym, &status);
+    if (status == XBufferOverflow) {
+      typed.resize(static_cast<std::size_t>(length));
+      length =
+          Xutf8LookupString(inputContext_.Get(), &event, typed.data(), length, &keysym, &status);
+    }
+    const bool chars = status == XLookupChars || status == XLookupBoth;
+    typed.resize(chars ? static_cast<std::size_t>(length) : 0);
+  } else {
+    XLookupString(&event, typed.data(), static_cast<int>(typed.size()), &keysym, nullptr);
+    typed.clear();
+  }
+  if (typed.empty()) {
+    typed = TextOfKeysym(keysym);
+  }
+
+  const bool shift = event.state & ShiftMask;
+  if (keysym == XK_Escape) {
+    return PostToWindow(HandleOfControl(Control::MainWindow), {kCloseMessage, 0, 0});
+  }
+  if (keysym == XK_Tab || keysym == XK_ISO_Left_Tab) {
+    return MoveFocusTo(shift ? PreviousTabStop(focusedBox_) : NextTabStop(focusedBox_));
+  }
+  const Control box = focusedBox_;
+  const KeyOutcome outcome = ApplyKey(EditOf(box), {.keysym = keysym,
+                                                    .shift = shift,
+                                                    .control = (event.state & ControlMask) != 0,
+                                                    .typed = typed});
+  if (outcome.copied) {
+    clipboard_.Own(window_->Id(), *outcome.copied, event.time);
+  }
+  if (outcome.pasteWanted) {
+    if (const std::optional<std::string> text =
+            clipboard_.RequestPaste(window_->Id(), event.time)) {
+      EditOf(box).Insert(*text);
+      return AfterEdit(box, true);
+    }
+    pasteInto_ = box;
+  }
+  if (outcome.textChanged || outcome.caretMoved) {
+    AfterEdit(box, outcome.textChanged);
+  }
+}
+
+void X11Desktop::OnSelectionNotify(const XSelectionEvent& event) {
+  const std::optional<std::string> text = clipboard_.OnSelectionNotify(event);
+  if (text && pasteInto_) {
+    EditOf(*pasteInto_).Insert(*text);
+    AfterEdit(*pasteInto_, true);
+    pasteInto_.reset();
+  }
+}
+
+void X11Desktop::OnButtonPress(const XButtonEvent& event) {
+  if (event.button != Button1) {
+    return;
+  }
+  const Point at = {event.x, event.y};
+  ApplyButtonChanges(buttons_.OnLeftDown(at, event.time));
+  if (!window_) {
+    return;
+  }
+  const Control under = ControlAt(at);
+  if (StartsDrag(under)) {
+    drag_.Start(display_, window_->Id(), atoms_,
+                window_->WindowManagerSupports(atoms_.netWmMoveResize),
+                {event.x_root, event.y_root}, {event.x_root - event.x, event.y_root - event.y});
+  } else if (IsEditBox(under)) {
+    XSetInputFocus(display_, window_->Id(), RevertToParent, event.time);
+    MoveFocusTo(under);
+    PlaceCaret(under, event.x, (event.state & ShiftMask) ? CaretMotion::Extend : CaretMotion::Move);
+    selectingIn_ = under;
+  }
+}
+
+void X11Desktop::OnButtonRelease(const XButtonEvent& event) {
+  if (event.button != Button1) {
+    return;
+  }
+  drag_.End();
+  selectingIn_.reset();
+  ApplyButtonChanges(buttons_.OnLeftUp({event.x, event.y}));
+}
+
+void X11Desktop::OnMotion(const XMotionEvent& event) {
+  const bool held = event.state & Button1Mask;
+  ApplyButtonChanges(buttons_.OnMotion({event.x, event.y}, held));
+  if (!window_ || !held) {
+    return;
+  }
+  drag_.Follow(display_, window_->Id(), {event.x_root, event.y_root});
+  if (selectingIn_) {
+    PlaceCaret(*selectingIn_, event.x, CaretMotion::Extend);
+  }
+}
+
+void X11Desktop::OnFocusChange(bool focused) {
+  windowHasKeyboard_ = focused;
+  if (inputContext_) {
+    focused ? XSetICFocus(inputContext_.Get()) : XUnsetICFocus(inputContext_.Get());
+  }
+  Repaint(focusedBox_);
+}
+
+void X11Desktop::ApplyButtonChanges(const std::vector<ButtonChange>& changes) {
+  for (const ButtonChange& change : changes) {
+    if (!window_) {
+      return;
+    }
+    if (change.reaction.lookChanged) {
+      Repaint(change.button);
+    }
+    if (change.reaction.clicked) {
+      events_->OnEvent(change.button, ControlEvent::Click, 0, 0);
+    }
+  }
+}
+
+void X11Desktop::MoveFocusTo(Control box) {
+  if (box == focusedBox_) {
+    return;
+  }
+  const Control previous = focusedBox_;
+  focusedBox_ = box;
+  Repaint(previous);
+  Repaint(box);
+}
+
+void X11Desktop::PlaceCaret(Control box, int windowX, CaretMotion motion) {
+  const Font font = TextStyleOf(box)->font;
+  EditOf(box).PlaceCaretAt(
+      windowX - (RowOf(box).place.x + kEditMargin), motion,
+      [&](std::string_view text) { return painter_->Fonts().Width(font, text); });
+  AfterEdit(box, false);
+}
+
+void X11Desktop::AfterEdit(Control box, bool textChanged) {
+  const Font font = TextStyleOf(box)->font;
+  LineEdit& edit = EditOf(box);
+  edit.KeepCaretVisible(EditTextWidth(box),
+                        [&](std::string_view text) { return painter_->Fonts().Width(font, text); });
+  if (textChanged) {
+    window_->PublishText(box, edit.Text());
+  }
+  Repaint(box);
+}
+
+bool X11Desktop::CreateMainWindow(ControlEvents& events) {
+  const int screen = DefaultScreen(display_);
+  Visual* visual = DefaultVisual(display_, screen);
+  if (visual->c_class != TrueColor) {
+    return false;
+  }
+  std::optional<SkinFonts> fonts = SkinFonts::Open(display_, screen);
+  const int depth = DefaultDepth(display_, screen);
+  std::optional<SkinPictures> pictures = SkinPictures::Load(display_, root_, visual, depth);
+  if (!fonts || !pictures) {
+    return false;
+  }
+  events_ = &events;
+  const Point origin = RootOf(CentredWindowOrigin(primary_.width, primary_.height));
+  window_ = std::make_unique<MainWindow>(display_, atoms_, origin);
+  painter_ = std::make_unique<WindowPainter>(display_, window_->Id(), visual,
+                                             DefaultColormap(display_, screen), depth,
+                                             std::move(*fonts), std::move(*pictures));
+  for (const ControlRow& row : kControlTable) {
+    if (row.kind == ControlKind::EditBox) {
+      edits_[IndexOf(row.name)].SetText(row.initialText);
+    } else {
+      labelTexts_[IndexOf(row.name)] = row.initialText;
+    }
+  }
+  labelTexts_[IndexOf(Control::MainWindow)] = kMainWindow.title;
+  focusedBox_ = TabCycle().front();
+  OpenInputContext();
+  painter_->Repaint(kWholeWindow, *this);
+  return true;
+}
+
+void X11Desktop::OpenInputContext() {
+  XSetLocaleModifiers("");
+  XIM method = XOpenIM(display_, nullptr, nullptr, nullptr);
+  if (method == nullptr) {
+    XSetLocaleModifiers("@im=none");
+    method = XOpenIM(display_, nullptr, nullptr, nullptr);
+  }
+  if (method == nullptr) {
+    return;
+  }
+  inputMethod_ = OwnedInputMethod(display_, method);
+  XIC context = XCreateIC(method, XNInputStyle, XIMPreeditNothing | XIMStatusNothing,
+                          XNClientWindow, window_->Id(), XNFocusWindow, window_->Id(), nullptr);
+  if (context != nullptr) {
+    inputContext_ = OwnedInputContext(display_, context);
+  }
+}
+
+void X11Desktop::DestroyMainWindow() {
+  timers_.StopAll();
+  hotkeys_.ReleaseAll();
+  messages_.DropAll();
+  inputContext_.Reset();
+  inputMethod_.Reset();
+  painter_.reset();
+  window_.reset();
+  XFlush(display_);
+}
+
+void X11Desktop::ShowMainWindow(ShowCommand command) {
+  if (window_) {
+    window_->Show(command);
+  }
+}
+
+std::string X11Desktop::ReadControlText(Control control) {
+  const std::string_view stored = IsEditBox(control)
+                                      ? std::string_view(EditOf(control).Text())
+                                      : std::string_view(labelTexts_[IndexOf(control)]);
+  std::string text = ReserveText(stored.size());
+  text.assign(stored);
+  return text;
+}
+
+void X11Desktop::WriteControlText(Control control, std::string_view text) {
+  if (!window_) {
+    return;
+  }
+  if (IsEditBox(control)) {
+    LineEdit& edit = EditOf(control);
+    if (edit.Text() != text) {
+      edit.SetText(text);
+      AfterEdit(control, true);
+    }
+    return;
+  }
+  std::string& stored = labelTexts_[IndexOf(control)];
+  if (stored == text) {
+    return;
+  }
+  stored.assign(text);
+  window_->PublishText(control, text);
+  if (control != Control::MainWindow) {
+    Repaint(control);
+  }
+}
+
+void X11Desktop::Repaint(Control control) {
+  if (painter_) {
+    painter_->Repaint(RowOf(control).place, *this);
+  }
+}
+
+void X11Desktop::StartTimer(Control timer, std::int32_t periodMs) {
+  timers_.Start(timer, periodMs);
+}
+
+void X11Desktop::StopTimer(Control timer) {
+  timers_.Stop(timer);
+}
+
+LocalTime X11Desktop::ReadLocalTime() {
+  timespec now = {};
+  clock_gettime(CLOCK_REALTIME, &now);
+  tm local = {};
+  localtime_r(&now.tv_sec, &local);
+  return {.year = local.tm_year + 1900,
+          .month = local.tm_mon + 1,
+          .day = local.tm_mday,
+          .hour = local.tm_hour,
+          .minute = local.tm_min,
+          .second = local.tm_sec,
+          .millisecond = static_cast<int>(now.tv_nsec / 1'000'000)};
+}
+
+void X11Desktop::EndWithFatalError(std::string_view message) {
+  std::fprintf(stderr, "pindrel: %.*s\n", static_cast<int>(message.size()), message.data());
+  std::exit(-1);
+}
+
+std::string_view X11Desktop::LabelText(Control label) const {
+  return labelTexts_[IndexOf(label)];
+}
+
+const LineEdit& X11Desktop::EditOf(Control box) const {
+  return edits_[IndexOf(box)];
+}
+
+LineEdit& X11Desktop::EditOf(Control box) {
+  return edits_[IndexOf(box)];
+}
+
+bool X11Desktop::ShowsFocus(Control box) const {
+  return windowHasKeyboard_ && box == focusedBox_;
+}
+
+}  // namespace pindrel::x11

@@ -1,0 +1,116 @@
+// The X11 desktop behind PlatformOps. Start reading at RunMessageLoop(): one poll() waits on the
+// X connection and the timers' descriptors; X events are handled as they come (hotkeys become
+// posted hotkey messages, mouse and keys drive the picture buttons, the edit boxes and the window
+// drag), and the program's posted messages are dispatched one at a time between them.
+//
+// Implements every operation of PlatformOps. Does not: show an error box (the fatal message goes
+// to stderr), take clipboard transfers in INCR pieces, or follow monitors added while it runs.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/platform_ops.h"
+#include "platform/x11/atoms.h"
+#include "platform/x11/button_input.h"
+#include "platform/x11/clipboard.h"
+#include "platform/x11/hotkey_grabs.h"
+#include "platform/x11/line_edit.h"
+#include "platform/x11/main_window.h"
+#include "platform/x11/message_model.h"
+#include "platform/x11/periodic_timers.h"
+#include "platform/x11/window_drag.h"
+#include "platform/x11/window_painter.h"
+#include "platform/x11/x_resources.h"
+
+namespace pindrel::x11 {
+
+class X11Desktop final : public PlatformOps, private WindowLook {
+ public:
+  // `display` must outlive the desktop; XTest must be present.
+  explicit X11Desktop(Display* display);
+  X11Desktop(const X11Desktop&) = delete;
+  X11Desktop& operator=(const X11Desktop&) = delete;
+  ~X11Desktop();
+
+  std::optional<Point> CursorPosition() override;
+  void LeftClickAt(Point at) override;
+  bool RegisterGlobalHotkey(WindowHandle window, std::int32_t identifier, std::uint32_t modifiers,
+                            std::uint32_t key) override;
+  bool UnregisterGlobalHotkey(WindowHandle window, std::int32_t identifier) override;
+  void PostToWindow(WindowHandle window, const Message& message) override;
+  MessageResult SendToWindow(WindowHandle window, const Message& message) override;
+  ProcedureRef InstallWindowProcedure(WindowHandle window, WindowProcedure& procedure) override;
+  void RestoreWindowProcedure(WindowHandle window, ProcedureRef previous) override;
+  MessageResult CallPreviousProcedure(ProcedureRef previous, WindowHandle window,
+                                      const Message& message) override;
+  int RunMessageLoop() override;
+  void PostQuit(int exitCode) override;
+  bool CreateMainWindow(ControlEvents& events) override;
+  void DestroyMainWindow() override;
+  bool IsMainWindowAlive() override { return window_ != nullptr; }
+  WindowHandle HandleOf(Control control) override { return HandleOfControl(control); }
+  void ShowMainWindow(ShowCommand command) override;
+  bool IsMainWindowVisible() override { return window_ && window_->IsShown(); }
+  std::string ReadControlText(Control control) override;
+  void WriteControlText(Control control, std::string_view text) override;
+  void StartTimer(Control timer, std::int32_t periodMs) override;
+  void StopTimer(Control timer) override;
+  LocalTime ReadLocalTime() override;
+  [[noreturn]] void EndWithFatalError(std::string_view message) override;
+
+ private:
+  // WindowLook.
+  ButtonLook LookOf(Control button) const override { return buttons_.LookOf(button); }
+  std::string_view LabelText(Control label) const override;
+  const LineEdit& EditOf(Control box) const override;
+  bool ShowsFocus(Control box) const override;
+
+  MessageResult OwnProcedure(WindowHandle window, const Message& message);
+  void WaitForInput();
+  void HandlePendingEvents();
+  void HandleEvent(XEvent& event);
+  void OnKeyPress(XKeyEvent& event);
+  void OnButtonPress(const XButtonEvent& event);
+  void OnButtonRelease(const XButtonEvent& event);
+  void OnMotion(const XMotionEvent& event);
+  void OnFocusChange(bool focused);
+  void OnSelectionNotify(const XSelectionEvent& event);
+  void ApplyButtonChanges(const std::vector<ButtonChange>& changes);
+  void MoveFocusTo(Control box);
+  void AfterEdit(Control box, bool textChanged);
+  void PlaceCaret(Control box, int windowX, CaretMotion motion);
+  LineEdit& EditOf(Control box);
+  Point RootOf(Point screen) const;
+  void Repaint(Control control);
+  void OpenInputContext();
+
+  Display* display_;
+  Window root_;
+  Atoms atoms_;
+  Rect primary_;
+  MessageModel messages_;
+  TimerTable timers_;
+  HotkeyGrabs hotkeys_;
+  Clipboard clipboard_;
+  ControlEvents* events_ = nullptr;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<WindowPainter> painter_;
+  OwnedInputMethod inputMethod_;
+  OwnedInputContext inputContext_;
+
+  std::array<std::string, kControlCount + 1> labelTexts_;
+  std::array<LineEdit, kControlCount> edits_;
+  ButtonInput buttons_;
+  WindowDrag drag_;
+  Control focusedBox_ = Control::编辑框1;
+  std::optional<Control> selectingIn_;
+  std::optional<Control> pasteInto_;
+  bool windowHasKeyboard_ = false;
+};
+
+}  // namespace pindrel::x11

@@ -1,0 +1,36 @@
+// The connection to the X server and the program's X error handling. An X error never ends the
+// program: errors of requests made inside an ErrorTrap are counted for the caller (a refused key
+// grab, for instance), any other error is reported on stderr and otherwise ignored.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <memory>
+
+namespace pindrel::x11 {
+
+struct DisplayCloser {
+  void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using DisplayConnection = std::unique_ptr<Display, DisplayCloser>;
+
+// The display named by DISPLAY, with the error handler installed; null when it cannot be opened.
+DisplayConnection OpenDisplay();
+
+// Counts the X errors caused by the requests made while it lives. Traps do not nest.
+class ErrorTrap {
+ public:
+  explicit ErrorTrap(Display* display);
+  ErrorTrap(const ErrorTrap&) = delete;
+  ErrorTrap& operator=(const ErrorTrap&) = delete;
+  ~ErrorTrap();
+
+  // Waits until the server has handled every request made so far; the number of errors since the
+  // trap was set.
+  int Sync();
+
+ private:
+  Display* display_;
+};
+
+}  // namespace pindrel::x11
