@@ -20,6 +20,16 @@ expect_control() {
   expect_eq "${step:+$step: }$name" "$want" "$(control_text "$name" "$window")"
 }
 
+# Starts the program with its output in LOG and checks that its window shows.
+expect_started() {
+  if start_pindrel "$2"; then
+    pass "$1"
+  else
+    fail "$1"
+    return 1
+  fi
+}
+
 # Presses KEY at the root point X Y and checks each following NAME=TEXT.
 capture_case() {
   local key=$1 x=$2 y=$3 expectation
@@ -127,7 +137,7 @@ set_bounds() {
 
 start_and_initial_texts() {
   local x y row
-  check "the program shows its window" start_pindrel "$work/first.log" || return 1
+  expect_started "the program shows its window" "$work/first.log" || return 1
   read -r x y < <(window_origin "$pindrel_window")
   expect_eq "window centred on the 1920x1080 screen" "766 433" "$x $y"
   expect_eq "window size" "387x214" "$(xwininfo -id "$pindrel_window" |
@@ -251,12 +261,13 @@ typing_and_short_period() {
 
 second_copy_and_close_button() {
   local first_pid=$pindrel_pid first_window=$pindrel_window
-  check "a second copy shows its window" start_pindrel "$work/second.log" || return 1
+  expect_started "a second copy shows its window" "$work/second.log" || return 1
   sleep 0.5
   check "the second copy keeps running without its hotkeys" process_running "$pindrel_pid"
-  step="F7 with two copies running"
   key_at F7 130 230
+  step="F7 with two copies running, first copy"
   expect_control 编辑框1 130 "$first_window"
+  step="F7 with two copies running, second copy"
   expect_control 编辑框1 "" "$pindrel_window"
   step=""
   xdotool key Escape
@@ -278,8 +289,7 @@ negative_coordinates() {
   xrandr --setmonitor '*right' 1920/508x1080/286+1920+0 none
   start_recorder 0 0 2000 1080 "$log"
   xdotool windowfocus "$recorder_window"
-  check "the program shows its window on the wide screen" start_pindrel "$work/wide.log" ||
-    return 1
+  expect_started "the program shows its window on the wide screen" "$work/wide.log" || return 1
   read -r x y < <(window_origin "$pindrel_window")
   expect_eq "window centred on the primary monitor" "2686 433" "$x $y"
   capture_case F8 1620 700 编辑框3=-300 编辑框4=700 "提示标签8=按F8获取（x：-300 y：700）" \
@@ -320,10 +330,10 @@ main() {
     echo "== typing the click interval"
     typing_and_short_period "$log"
     echo "== a second copy, Esc, the close button"
-    second_copy_and_close_button
+    second_copy_and_close_button || true
   fi
   echo "== negative coordinates"
-  negative_coordinates
+  negative_coordinates || true
   finish_suite
 }
 
