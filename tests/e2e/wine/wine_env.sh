@@ -1,0 +1,54 @@
+# Wine set-up shared by the Windows end-to-end suite, the Windows benchmarks and the Windows run
+# command (sourced, not run). Sourcing it exports a quiet Wine with its prefix inside the build
+# tree; the functions need the repository's root as the current directory.
+#
+#   prepare_wine_prefix   creates the prefix when missing and applies the settings below, once
+#   wait_wineserver       waits until the prefix's server (if any) has ended by itself
+#   start_wineserver      starts the server with a short persistence: it ends 2 s after the last
+#                         program, so nothing stays behind, and programs start fast meanwhile
+#
+# Settings: no wait for a window manager when a window is destroyed (Managed=N), and the Chinese
+# texts drawn with a CJK font: the default GUI font's faces and "微软雅黑" are replaced by
+# WenQuanYi Micro Hei.
+
+export WINEPREFIX="${WINEPREFIX:-$PWD/build/wine-prefix}"
+export WINEDEBUG=-all
+export WINEARCH=win64
+
+wine_settings_reg() {
+  local face
+  printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+  printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n\r\n'
+  printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+  for face in "微软雅黑" "Microsoft YaHei" "SimSun" "宋体" "MS Shell Dlg" "MS Shell Dlg 2"; do
+    printf '"%s"="WenQuanYi Micro Hei"\r\n' "$face"
+  done
+}
+
+prepare_wine_prefix() {
+  local stamp="$WINEPREFIX/.pindrel-settings" settings
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  settings=$(wine_settings_reg | sha256sum | cut -d' ' -f1)
+  (
+    flock 9
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+      echo "wine: creating the prefix $WINEPREFIX"
+      WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
+    fi
+    if [ "$(cat "$stamp" 2>/dev/null)" != "$settings" ]; then
+      local reg="$WINEPREFIX/pindrel-settings.reg"
+      wine_settings_reg | iconv -f UTF-8 -t UTF-16 >"$reg"
+      wine regedit /S "$(winepath -w "$reg")" >/dev/null 2>&1
+      wineserver -w
+      echo "$settings" >"$stamp"
+    fi
+  ) 9>"$WINEPREFIX.lock"
+}
+
+wait_wineserver() {
+  wineserver -w
+}
+
+start_wineserver() {
+  wineserver -p2
+}
