@@ -10,7 +10,8 @@
 set -euo pipefail
 
 core=(
-  cmake ninja-build g++ clang libclang-rt-14-dev clang-format libpng-dev
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-format libpng-dev libfreetype-dev
+  libfontconfig-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 desktop_tests=(xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei)
