@@ -154,9 +154,10 @@ start_and_initial_texts() {
   for row in "${initial[@]}"; do
     expect_control "${row%%=*}" "${row#*=}"
   done
-  expect_eq "every control has a window" \
-    "$(printf '%s\n' MainWindow "${initial[@]%%=*}" 提示标签2 提示标签1 时钟_模拟点击 时钟_提示 |
-      sort)" "$("$x11_tools/control_texts" "$pindrel_window" | cut -f1 | sort)"
+  printf '%s\n' MainWindow "${initial[@]%%=*}" 提示标签2 提示标签1 时钟_模拟点击 时钟_提示 |
+    sort >"$work/control_names"
+  expect_eq "every control has a window (names missing or unknown)" "" "$("$x11_tools/control_texts" \
+    "$pindrel_window" | cut -f1 | sort | comm -3 "$work/control_names" - | tr '\n\t' ' ')"
   xdotool mousemove 123 456
   expect_control 提示标签1 "X坐标123  Y坐标456"
   wait_until 2 clock_is_current || true
@@ -280,10 +281,10 @@ second_copy_and_close_button() {
 }
 
 # A screen of two monitors side by side, the primary one on the right: the range lies on the
-# left monitor, at negative coordinates, and a negative bound counts as 0, so every click lands
-# on the left edge of the primary monitor (root x 1920).
+# left monitor, at negative coordinates, and the clicks land inside it at the generator's points
+# (equal interval bounds draw nothing, so the first tick takes the first raw value).
 negative_coordinates() {
-  local log="$work/wide_clicks.log" x y
+  local log="$work/wide_clicks.log" x y start
   start_xvfb 3840x1080x24
   xrandr --setmonitor left 1920/508x1080/286+0+0 none
   xrandr --setmonitor '*right' 1920/508x1080/286+1920+0 none
@@ -297,9 +298,10 @@ negative_coordinates() {
   capture_case F7 720 50 编辑框1=-1200 编辑框2=50 "提示标签7=按F7获取（x：-1200 y：50）" \
     提示标签3=范围获取成功，请启动 "提示标签1=X坐标-1200  Y坐标50"
   set_bounds "$log" 500 500
+  start=$(monotonic_ms)
   xdotool key F9
-  wait_presses "$log" 4 5 || true
-  expect_clicks_every "$log" 0 500 1920 50 1920 700
+  wait_presses "$log" 3 5 || true
+  expect_clicks "$log" 0 "$start" 500 "761 289" "747 510" "968 150"
   xdotool key Escape
   wait_exit "$pindrel_pid" 5
   expect_eq "Esc ends the program with exit code 0" 0 "$exit_code"
