@@ -314,7 +314,7 @@ main() {
   mkdir -p "$work"
   local log="$work/clicks.log"
   start_xvfb 1920x1080x24
-  on_exit "set_lock Num off; set_lock Caps off"
+  on_exit "export DISPLAY=$DISPLAY; set_lock Num off; set_lock Caps off"
   start_recorder 50 150 300 300 "$log"
   xdotool windowfocus "$recorder_window"
   echo "== start-up"
