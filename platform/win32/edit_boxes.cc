@@ -1,0 +1,36 @@
+#include "platform/win32/edit_boxes.h"
+
+namespace pindrel {
+
+namespace {
+
+COLORREF ColourOf(Rgb colour) {
+  return RGB(colour.red, colour.green, colour.blue);
+}
+
+}  // namespace
+
+HWND CreateEditBox(HINSTANCE instance, const TextStyle& style, const ChildPlace& place,
+                   const wchar_t* text, bool tabStop, HFONT font) {
+  const DWORD edge = style.sunkenEdge ? WS_EX_CLIENTEDGE : 0;
+  const DWORD tab = tabStop ? WS_TABSTOP : 0;
+  const RECT& bounds = place.bounds;
+  HWND box = CreateWindowExW(
+      edge, L"EDIT", text, WS_CHILD | WS_CLIPSIBLINGS | ES_LEFT | ES_AUTOHSCROLL | tab, bounds.left,
+      bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, place.parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.identifier)), instance, nullptr);
+  if (box != nullptr) {
+    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  }
+  return box;
+}
+
+HBRUSH ColourEditBox(const TextStyle& style, HDC dc) {
+  const Rgb background = style.background.value_or(kWhite);
+  SetTextColor(dc, ColourOf(style.text));
+  SetBkColor(dc, ColourOf(background));
+  SetDCBrushColor(dc, ColourOf(background));
+  return static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+}
+
+}  // namespace pindrel

@@ -1,0 +1,19 @@
+// The edit boxes (编辑框1 to 编辑框6): the desktop's single-line EDIT controls that scroll
+// sideways as the user types, in the font, colours and border of their text style.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/win32/window_object.h"
+#include "ui/skin.h"
+
+namespace pindrel {
+
+// Creates the hidden box for `style` at `place`, with `text`, in `font`.
+HWND CreateEditBox(HINSTANCE instance, const TextStyle& style, const ChildPlace& place,
+                   const wchar_t* text, bool tabStop, HFONT font);
+
+// Answers WM_CTLCOLOREDIT for a box: sets its colours on `dc` and returns its background brush.
+HBRUSH ColourEditBox(const TextStyle& style, HDC dc);
+
+}  // namespace pindrel

@@ -1,0 +1,145 @@
+#include "platform/win32/main_window.h"
+
+#include "platform/win32/edit_boxes.h"
+#include "platform/win32/text_conversion.h"
+#include "platform/win32/window_classes.h"
+#include "platform/win32/window_drag.h"
+
+namespace pindrel {
+
+namespace {
+
+// No frame, no title bar and no system menu; minimise and maximise allowed, so the desktop can
+// minimise the window from its taskbar button.
+constexpr DWORD kMainWindowStyle = WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+std::optional<Control> ControlWithIdentifier(WPARAM identifier) {
+  if (identifier < 1 || identifier > static_cast<WPARAM>(kControlCount)) {
+    return std::nullopt;
+  }
+  return static_cast<Control>(identifier - 1);
+}
+
+}  // namespace
+
+std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, ControlEvents& events) {
+  if (!RegisterWindowClasses(instance)) {
+    return nullptr;
+  }
+  std::optional<SkinBitmaps> skin = SkinBitmaps::Load(instance);
+  if (!skin) {
+    return nullptr;
+  }
+  std::unique_ptr<MainWindow> window(new MainWindow(instance, events, std::move(*skin)));
+  if (!window->Build()) {
+    return nullptr;
+  }
+  return window;
+}
+
+MainWindow::MainWindow(HINSTANCE instance, ControlEvents& events, SkinBitmaps skin)
+    : instance_(instance),
+      events_(events),
+      skin_(std::move(skin)),
+      focusedBox_(TabCycle().front()) {}
+
+bool MainWindow::Build() {
+  const Point origin =
+      CentredWindowOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  window_.Reset(CreateWindowExW(WS_EX_APPWINDOW, kMainWindowClass,
+                                WideFromUtf8(kMainWindow.title).c_str(), kMainWindowStyle, origin.x,
+                                origin.y, kMainWindow.width, kMainWindow.height, nullptr, nullptr,
+                                instance_, this));
+  if (!window_) {
+    return false;
+  }
+  for (const ControlRow& row : kControlTable) {
+    if (!CreateControl(row)) {
+      return false;
+    }
+  }
+  StackControls();
+  ShowControls();
+  return true;
+}
+
+HWND MainWindow::HandleOf(Control control) const {
+  if (!Alive()) {
+    return nullptr;
+  }
+  return control == Control::MainWindow ? window_.Get()
+                                        : controls_[static_cast<std::size_t>(control)];
+}
+
+std::optional<Control> MainWindow::ControlOf(HWND window) const {
+  if (window == nullptr || !Alive() || !IsChild(window_.Get(), window)) {
+    return std::nullopt;
+  }
+  return ControlWithIdentifier(static_cast<WPARAM>(GetDlgCtrlID(window)));
+}
+
+void MainWindow::StartTimer(Control timer, std::int32_t periodMs) {
+  if (Alive()) {
+    SetTimer(window_.Get(), static_cast<UINT_PTR>(ControlIdentifier(timer)),
+             static_cast<UINT>(periodMs), nullptr);
+  }
+}
+
+void MainWindow::StopTimer(Control timer) {
+  if (Alive()) {
+    KillTimer(window_.Get(), static_cast<UINT_PTR>(ControlIdentifier(timer)));
+  }
+}
+
+LRESULT MainWindow::OnMessage(HWND window, UINT message, WPARAM first, LPARAM second) {
+  switch (message) {
+    case WM_TIMER:
+      OnTimer(first);
+      return 0;
+    case kDestroyRequest:
+      events_.OnEvent(Control::MainWindow, ControlEvent::DestroyMessage, 0, 0);
+      return 0;
+    case WM_CLOSE:
+      events_.OnEvent(Control::MainWindow, ControlEvent::CloseRequest, 0, 0);
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(first) == WA_INACTIVE) {
+        RememberFocusedBox();
+      } else if (HIWORD(first) == 0) {
+        FocusRememberedBox();
+      }
+      return 0;
+    case WM_SETFOCUS:
+      FocusRememberedBox();
+      return 0;
+    case WM_CTLCOLOREDIT:
+      return OnColourEdit(window, reinterpret_cast<HDC>(first), reinterpret_cast<HWND>(second));
+    case WM_LBUTTONDOWN:
+      DragTopLevelWindow(window);
+      return 0;
+    case WM_NCDESTROY:
+      window_.Release();
+      return DefWindowProcW(window, message, first, second);
+    default:
+      return DefWindowProcW(window, message, first, second);
+  }
+}
+
+void MainWindow::OnTimer(WPARAM identifier) {
+  const std::optional<Control> timer = ControlWithIdentifier(identifier);
+  if (timer && RowOf(*timer).kind == ControlKind::Timer) {
+    events_.OnEvent(*timer, ControlEvent::Periodic, 0, 0);
+  }
+}
+
+LRESULT MainWindow::OnColourEdit(HWND window, HDC dc, HWND box) {
+  const std::optional<Control> control = ControlOf(box);
+  const std::optional<TextStyle> style = control ? TextStyleOf(*control) : std::nullopt;
+  if (!style) {
+    return DefWindowProcW(window, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                          reinterpret_cast<LPARAM>(box));
+  }
+  return reinterpret_cast<LRESULT>(ColourEditBox(*style, dc));
+}
+
+}  // namespace pindrel

@@ -1,0 +1,90 @@
+#include "platform/win32/skin_bitmaps.h"
+
+#include <algorithm>
+#include <cstring>
+#include <span>
+
+#include "platform/win32/text_conversion.h"
+#include "ui/skin/picture_decode.h"
+
+namespace pindrel {
+
+namespace {
+
+// A picture's resource is named after its file, with "_" in place of ".".
+std::wstring ResourceNameOf(const PictureFile& file) {
+  std::wstring name = WideFromUtf8(file.fileName);
+  std::replace(name.begin(), name.end(), L'.', L'_');
+  return name;
+}
+
+std::optional<std::span<const unsigned char>> ResourceBytes(HINSTANCE instance,
+                                                            const PictureFile& file) {
+  HRSRC found = FindResourceW(instance, ResourceNameOf(file).c_str(), RT_RCDATA);
+  if (found == nullptr) {
+    return std::nullopt;
+  }
+  HGLOBAL loaded = LoadResource(instance, found);
+  const void* bytes = loaded != nullptr ? LockResource(loaded) : nullptr;
+  if (bytes == nullptr) {
+    return std::nullopt;
+  }
+  return std::span(static_cast<const unsigned char*>(bytes), SizeofResource(instance, found));
+}
+
+// A top-down 32-bit DIB section holding the decoded pixels.
+UniqueBitmap BitmapFrom(const DecodedPicture& picture) {
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = picture.width;
+  info.bmiHeader.biHeight = -picture.height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (bitmap) {
+    std::memcpy(bits, picture.pixels.data(), picture.pixels.size());
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+std::optional<SkinBitmaps> SkinBitmaps::Load(HINSTANCE instance) {
+  SkinBitmaps skin;
+  for (const PictureFile& file : kPictureFiles) {
+    const auto bytes = ResourceBytes(instance, file);
+    const auto decoded = bytes ? DecodePicture(*bytes) : std::nullopt;
+    if (!decoded) {
+      return std::nullopt;
+    }
+    UniqueBitmap bitmap = BitmapFrom(*decoded);
+    if (!bitmap) {
+      return std::nullopt;
+    }
+    skin.bitmaps_[static_cast<std::size_t>(file.picture)] = std::move(bitmap);
+  }
+  return skin;
+}
+
+HBITMAP SkinBitmaps::BitmapOf(Picture picture) const {
+  return bitmaps_[static_cast<std::size_t>(picture)].Get();
+}
+
+void SkinBitmaps::Copy(Picture picture, HDC target, const RECT& area, POINT source) const {
+  UniqueMemoryDc pictureDc(CreateCompatibleDC(target));
+  SelectedObject selected(pictureDc.Get(), BitmapOf(picture));
+  BitBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top,
+         pictureDc.Get(), source.x, source.y, SRCCOPY);
+}
+
+void SkinBitmaps::Stretch(Picture picture, HDC target, const RECT& area) const {
+  const PictureFile& file = FileOf(picture);
+  UniqueMemoryDc pictureDc(CreateCompatibleDC(target));
+  SelectedObject selected(pictureDc.Get(), BitmapOf(picture));
+  StretchBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top,
+             pictureDc.Get(), 0, 0, file.width, file.height, SRCCOPY);
+}
+
+}  // namespace pindrel

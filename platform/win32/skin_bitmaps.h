@@ -1,0 +1,32 @@
+// The skin's pictures as bitmaps: decoded once at start from the PNG files that the resource script
+// builds into the program (RCDATA named after each file), then copied onto the controls.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <optional>
+
+#include "platform/win32/unique_handles.h"
+#include "ui/skin.h"
+
+namespace pindrel {
+
+class SkinBitmaps {
+ public:
+  // None when a picture is missing from the resources or cannot be decoded.
+  static std::optional<SkinBitmaps> Load(HINSTANCE instance);
+
+  // Copies the part of `picture` that starts at `source` onto `area` of `target`, pixel for pixel.
+  void Copy(Picture picture, HDC target, const RECT& area, POINT source) const;
+  // Draws the whole of `picture` stretched onto `area` of `target`.
+  void Stretch(Picture picture, HDC target, const RECT& area) const;
+
+ private:
+  SkinBitmaps() = default;
+  HBITMAP BitmapOf(Picture picture) const;
+
+  std::array<UniqueBitmap, kPictureCount> bitmaps_;
+};
+
+}  // namespace pindrel

@@ -1,0 +1,19 @@
+// The program's texts are UTF-8; the Windows W functions take UTF-16. These convert at that edge.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace pindrel {
+
+std::wstring WideFromUtf8(std::string_view text);
+// The result is a text of the program's, made through ReserveText, so running out of memory ends
+// the program the way every other new text does.
+std::string Utf8FromWide(std::wstring_view text);
+
+// A window's text, read with WM_GETTEXT, as UTF-8.
+std::string WindowTextOf(HWND window);
+
+}  // namespace pindrel

@@ -1,0 +1,176 @@
+#include "platform/win32/win32_desktop.h"
+
+#include <array>
+
+#include "platform/win32/text_conversion.h"
+#include "platform/win32/window_procedure_hook.h"
+
+namespace pindrel {
+
+namespace {
+
+HWND HwndOf(WindowHandle window) {
+  return reinterpret_cast<HWND>(window.value);
+}
+
+int ShowFlagOf(ShowCommand command) {
+  switch (command) {
+    case ShowCommand::Hide:
+      return SW_HIDE;
+    case ShowCommand::Show:
+      return SW_SHOW;
+    case ShowCommand::ShowMinimised:
+      return SW_SHOWMINIMIZED;
+    case ShowCommand::Minimise:
+      return SW_MINIMIZE;
+    case ShowCommand::Maximise:
+      return SW_MAXIMIZE;
+  }
+  return SW_SHOW;
+}
+
+INPUT LeftButtonInput(DWORD flags) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  return input;
+}
+
+}  // namespace
+
+std::optional<Point> Win32Desktop::CursorPosition() {
+  POINT cursor;
+  if (!GetCursorPos(&cursor)) {
+    return std::nullopt;
+  }
+  return Point{cursor.x, cursor.y};
+}
+
+void Win32Desktop::LeftClickAt(Point at) {
+  SetCursorPos(at.x, at.y);
+  std::array<INPUT, 2> click = {LeftButtonInput(MOUSEEVENTF_LEFTDOWN),
+                                LeftButtonInput(MOUSEEVENTF_LEFTUP)};
+  SendInput(static_cast<UINT>(click.size()), click.data(), sizeof(INPUT));
+}
+
+bool Win32Desktop::RegisterGlobalHotkey(WindowHandle window, std::int32_t identifier,
+                                        std::uint32_t modifiers, std::uint32_t key) {
+  return RegisterHotKey(HwndOf(window), identifier, modifiers, key) != 0;
+}
+
+bool Win32Desktop::UnregisterGlobalHotkey(WindowHandle window, std::int32_t identifier) {
+  return UnregisterHotKey(HwndOf(window), identifier) != 0;
+}
+
+void Win32Desktop::PostToWindow(WindowHandle window, const Message& message) {
+  PostMessageW(HwndOf(window), message.id, message.first, message.second);
+}
+
+MessageResult Win32Desktop::SendToWindow(WindowHandle window, const Message& message) {
+  return SendMessageW(HwndOf(window), message.id, message.first, message.second);
+}
+
+ProcedureRef Win32Desktop::InstallWindowProcedure(WindowHandle window, WindowProcedure& procedure) {
+  return InstallProgramProcedure(HwndOf(window), procedure);
+}
+
+void Win32Desktop::RestoreWindowProcedure(WindowHandle window, ProcedureRef previous) {
+  RestorePreviousProcedure(HwndOf(window), previous);
+}
+
+MessageResult Win32Desktop::CallPreviousProcedure(ProcedureRef previous, WindowHandle window,
+                                                  const Message& message) {
+  return CallProcedure(previous, HwndOf(window), message);
+}
+
+int Win32Desktop::RunMessageLoop() {
+  MSG message;
+  BOOL got;
+  while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
+    if (mainWindow_ && mainWindow_->HandleDialogKey(message)) {
+      continue;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return got == 0 ? static_cast<int>(message.wParam) : -1;
+}
+
+void Win32Desktop::PostQuit(int exitCode) {
+  PostQuitMessage(exitCode);
+}
+
+bool Win32Desktop::CreateMainWindow(ControlEvents& events) {
+  mainWindow_ = MainWindow::Create(instance_, events);
+  return mainWindow_ != nullptr;
+}
+
+void Win32Desktop::DestroyMainWindow() {
+  if (mainWindow_) {
+    mainWindow_->Destroy();
+  }
+}
+
+bool Win32Desktop::IsMainWindowAlive() {
+  return mainWindow_ && mainWindow_->Alive();
+}
+
+HWND Win32Desktop::WindowOf(Control control) const {
+  return mainWindow_ ? mainWindow_->HandleOf(control) : nullptr;
+}
+
+WindowHandle Win32Desktop::HandleOf(Control control) {
+  return {reinterpret_cast<std::uintptr_t>(WindowOf(control))};
+}
+
+void Win32Desktop::ShowMainWindow(ShowCommand command) {
+  if (const HWND window = WindowOf(Control::MainWindow)) {
+    ShowWindow(window, ShowFlagOf(command));
+  }
+}
+
+bool Win32Desktop::IsMainWindowVisible() {
+  const HWND window = WindowOf(Control::MainWindow);
+  return window != nullptr && IsWindowVisible(window);
+}
+
+std::string Win32Desktop::ReadControlText(Control control) {
+  const HWND window = WindowOf(control);
+  return window != nullptr ? WindowTextOf(window) : std::string();
+}
+
+void Win32Desktop::WriteControlText(Control control, std::string_view text) {
+  if (const HWND window = WindowOf(control)) {
+    SetWindowTextW(window, WideFromUtf8(text).c_str());
+  }
+}
+
+void Win32Desktop::StartTimer(Control timer, std::int32_t periodMs) {
+  if (mainWindow_) {
+    mainWindow_->StartTimer(timer, periodMs);
+  }
+}
+
+void Win32Desktop::StopTimer(Control timer) {
+  if (mainWindow_) {
+    mainWindow_->StopTimer(timer);
+  }
+}
+
+LocalTime Win32Desktop::ReadLocalTime() {
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
+}
+
+// The message may be about memory having run out, so it is converted in a fixed buffer.
+void Win32Desktop::EndWithFatalError(std::string_view message) {
+  std::array<wchar_t, 256> text{};
+  const int length = static_cast<int>(std::min(message.size(), text.size() / 2));
+  MultiByteToWideChar(CP_UTF8, 0, message.data(), length, text.data(),
+                      static_cast<int>(text.size()) - 1);
+  MessageBoxW(nullptr, text.data(), L"Pindrel", MB_OK | MB_ICONERROR);
+  ExitProcess(static_cast<UINT>(-1));
+}
+
+}  // namespace pindrel

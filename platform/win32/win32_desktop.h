@@ -1,0 +1,62 @@
+// The Windows desktop behind PlatformOps: user32 for hotkeys, messages, the cursor, synthetic
+// clicks, timers and the main window; kernel32 for the local time and the fatal stop. Texts cross
+// this edge as UTF-16 for the W functions. Window handles are HWND values.
+//
+// It implements every operation; the drawn controls live in the files the main window names.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "platform/platform_ops.h"
+#include "platform/win32/main_window.h"
+
+namespace pindrel {
+
+class Win32Desktop final : public PlatformOps {
+ public:
+  explicit Win32Desktop(HINSTANCE instance) : instance_(instance) {}
+  Win32Desktop(const Win32Desktop&) = delete;
+  Win32Desktop& operator=(const Win32Desktop&) = delete;
+
+  std::optional<Point> CursorPosition() override;
+  void LeftClickAt(Point at) override;
+
+  bool RegisterGlobalHotkey(WindowHandle window, std::int32_t identifier, std::uint32_t modifiers,
+                            std::uint32_t key) override;
+  bool UnregisterGlobalHotkey(WindowHandle window, std::int32_t identifier) override;
+
+  void PostToWindow(WindowHandle window, const Message& message) override;
+  MessageResult SendToWindow(WindowHandle window, const Message& message) override;
+  ProcedureRef InstallWindowProcedure(WindowHandle window, WindowProcedure& procedure) override;
+  void RestoreWindowProcedure(WindowHandle window, ProcedureRef previous) override;
+  MessageResult CallPreviousProcedure(ProcedureRef previous, WindowHandle window,
+                                      const Message& message) override;
+  int RunMessageLoop() override;
+  void PostQuit(int exitCode) override;
+
+  bool CreateMainWindow(ControlEvents& events) override;
+  void DestroyMainWindow() override;
+  bool IsMainWindowAlive() override;
+  WindowHandle HandleOf(Control control) override;
+  void ShowMainWindow(ShowCommand command) override;
+  bool IsMainWindowVisible() override;
+  std::string ReadControlText(Control control) override;
+  void WriteControlText(Control control, std::string_view text) override;
+
+  void StartTimer(Control timer, std::int32_t periodMs) override;
+  void StopTimer(Control timer) override;
+
+  LocalTime ReadLocalTime() override;
+
+  [[noreturn]] void EndWithFatalError(std::string_view message) override;
+
+ private:
+  HWND WindowOf(Control control) const;
+
+  HINSTANCE instance_;
+  std::unique_ptr<MainWindow> mainWindow_;
+};
+
+}  // namespace pindrel

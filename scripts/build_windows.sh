@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows program with mingw-w64: build/windows/pindrel.exe, static, stripped, with
+# its pictures, icon, libpng and zlib inside, and the Windows helpers of the end-to-end tests.
+#
+#   bash scripts/build_windows.sh
+#
+# libpng for mingw is built from Debian's own source package, fetched once into build/third_party/
+# through a private apt configuration there (the system's apt sources stay untouched); later runs
+# reuse it. zlib comes from libz-mingw-w64-dev.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+bash scripts/setup.sh core windows
+
+third_party=$root/build/third_party
+mingw_prefix=$third_party/mingw
+mingw_sysroot=/usr/x86_64-w64-mingw32
+toolchain=$root/cmake/mingw-w64.cmake
+
+# Debian's libpng source, unpacked with Debian's patches applied, into $third_party/libpng-source.
+fetch_libpng_source() {
+  local apt_dir=$third_party/apt codename uri version
+  mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
+  uri=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
+  cat >"$apt_dir/sources/debian-source.sources" <<SOURCES
+Types: deb-src
+URIs: ${uri:-http://deb.debian.org/debian}
+Suites: $codename
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+  local apt_options=(
+    -o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$apt_dir/sources"
+    -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
+  )
+  apt-get "${apt_options[@]}" update -qq
+  version=$(apt-cache "${apt_options[@]}" showsrc libpng1.6 | awk '/^Version:/ { print $2; exit }')
+  rm -rf "$third_party/download" "$third_party/libpng-source"
+  mkdir -p "$third_party/download"
+  (cd "$third_party/download" && apt-get "${apt_options[@]}" source --download-only -qq "libpng1.6=$version")
+  dpkg-source --no-check -x "$third_party"/download/libpng1.6_*.dsc "$third_party/libpng-source" >/dev/null
+}
+
+# A static, size-optimised libpng for mingw, installed into $mingw_prefix.
+build_libpng() {
+  [ -f "$third_party/libpng-source/CMakeLists.txt" ] || fetch_libpng_source
+  cmake -S "$third_party/libpng-source" -B "$third_party/libpng-build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_C_FLAGS="-ffunction-sections -fdata-sections" \
+    -DCMAKE_INSTALL_PREFIX="$mingw_prefix" \
+    -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+    -DZLIB_LIBRARY="$mingw_sysroot/lib/libz.a" -DZLIB_INCLUDE_DIR="$mingw_sysroot/include" \
+    >/dev/null
+  cmake --build "$third_party/libpng-build" >/dev/null
+  cmake --install "$third_party/libpng-build" >/dev/null
+}
+
+[ -f "$mingw_prefix/lib/libpng16.a" ] || build_libpng
+
+cmake -S . -B build/windows -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=MinSizeRel -DPINDREL_TESTS=OFF \
+  -DCMAKE_CXX_FLAGS="-ffunction-sections -fdata-sections" \
+  -DPNG_LIBRARY="$mingw_prefix/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$mingw_prefix/include" \
+  -DZLIB_LIBRARY="$mingw_sysroot/lib/libz.a" -DZLIB_INCLUDE_DIR="$mingw_sysroot/include" \
+  >/dev/null
+cmake --build build/windows
+
+echo "build/windows/pindrel.exe: $(stat -c %s build/windows/pindrel.exe) bytes"
