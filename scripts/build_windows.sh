@@ -14,7 +14,7 @@ root=$PWD
 bash scripts/setup.sh core windows
 
 third_party=$root/build/third_party
-mingw_prefix=$third_party/mingw
+mingw_prefix=$third_party/libpng-simplified-read
 mingw_sysroot=/usr/x86_64-w64-mingw32
 toolchain=$root/cmake/mingw-w64.cmake
 
@@ -43,7 +43,9 @@ SOURCES
   dpkg-source --no-check -x "$third_party"/download/libpng1.6_*.dsc "$third_party/libpng-source" >/dev/null
 }
 
-# A static, size-optimised libpng for mingw, installed into $mingw_prefix.
+# A static, size-optimised libpng for mingw, installed into $mingw_prefix. libpng's own
+# configuration for the simplified reading interface alone leaves out writing (and with it zlib's
+# deflate), which the program never does.
 build_libpng() {
   [ -f "$third_party/libpng-source/CMakeLists.txt" ] || fetch_libpng_source
   cmake -S "$third_party/libpng-source" -B "$third_party/libpng-build" -G Ninja \
@@ -51,6 +53,7 @@ build_libpng() {
     -DCMAKE_C_FLAGS="-ffunction-sections -fdata-sections" \
     -DCMAKE_INSTALL_PREFIX="$mingw_prefix" \
     -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+    -DDFA_XTRA="$third_party/libpng-source/contrib/conftest/s_read.dfa" \
     -DZLIB_LIBRARY="$mingw_sysroot/lib/libz.a" -DZLIB_INCLUDE_DIR="$mingw_sysroot/include" \
     >/dev/null
   cmake --build "$third_party/libpng-build" >/dev/null
