@@ -65,7 +65,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   if (argv == nullptr || argc != 6) {
     return 2;
   }
-  g_log = _wfopen(argv[1], L"w");
+  g_log = _wfopen(argv[1], L"wb");
   if (g_log == nullptr) {
     return 3;
   }

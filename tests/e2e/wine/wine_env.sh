@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Wine set-up shared by the Windows end-to-end suite, the Windows benchmarks and the Windows run
 # command (sourced, not run). Sourcing it exports a quiet Wine with its prefix inside the build
 # tree; the functions need the repository's root as the current directory.

@@ -1,0 +1,34 @@
+# shellcheck shell=bash disable=SC2154  # sourced by run.sh, which sets the shared variables
+# Screenshots of the private X server and the colours in them (sourced by run.sh). Places are
+# given in the main window's own coordinates; $window_x and $window_y hold its screen position.
+#
+#   take_screenshot FILE                  the whole screen as PNG
+#   pixel FILE X Y                        the colour at a window point, as RRGGBB
+#   colour_count FILE X Y W H RRGGBB      how many pixels of a window rectangle have that colour
+#   foreign_pixels FILE X Y W H RRGGBB    how many pixels of it have another colour
+#   save_window_picture SHOT FILE         the window's own 387 x 214 pixels cut out of SHOT
+
+take_screenshot() {
+  import -window root "$1"
+}
+
+pixel() {
+  convert "$1" -format "%[hex:p{$((window_x + $2)),$((window_y + $3))}]" info: | cut -c1-6
+}
+
+colour_count() {
+  local shot=$1 x=$2 y=$3 width=$4 height=$5 colour=$6
+  convert "$shot" -crop "${width}x${height}+$((window_x + x))+$((window_y + y))" +repage \
+    -format %c histogram:info:- |
+    awk -v want="#$colour " 'index(toupper($0), want) { sub(":", "", $1); count = $1 } END { print count + 0 }'
+}
+
+save_window_picture() {
+  convert "$1" -crop "387x214+${window_x}+${window_y}" +repage "$2"
+}
+
+# Pixels of a window rectangle that differ from the colour beneath them: text drawn there.
+foreign_pixels() {
+  local width=$4 height=$5
+  echo $((width * height - $(colour_count "$@")))
+}
