@@ -154,10 +154,11 @@ start_and_initial_texts() {
   for row in "${initial[@]}"; do
     expect_control "${row%%=*}" "${row#*=}"
   done
-  printf '%s\n' MainWindow "${initial[@]%%=*}" 提示标签2 提示标签1 时钟_模拟点击 时钟_提示 |
-    sort >"$work/control_names"
-  expect_eq "every control has a window (names missing or unknown)" "" "$("$x11_tools/control_texts" \
-    "$pindrel_window" | cut -f1 | sort | comm -3 "$work/control_names" - | tr '\n\t' ' ')"
+  # The two timers have no appearance, so no window of their own.
+  printf '%s\n' MainWindow "${initial[@]%%=*}" 提示标签2 提示标签1 | sort >"$work/control_names"
+  expect_eq "every control but the timers has a window (names missing or unknown)" "" \
+    "$("$x11_tools/control_texts" "$pindrel_window" | cut -f1 | sort |
+      comm -3 "$work/control_names" - | tr '\n\t' ' ')"
   xdotool mousemove 123 456
   expect_control 提示标签1 "X坐标123  Y坐标456"
   wait_until 2 clock_is_current || true
