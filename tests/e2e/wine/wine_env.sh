@@ -3,23 +3,25 @@
 # command (sourced, not run). Sourcing it exports a quiet Wine with its prefix inside the build
 # tree; the functions need the repository's root as the current directory.
 #
-#   prepare_wine_prefix   creates the prefix when missing and applies the settings below, once
+#   prepare_wine_prefix [desktop]
+#                         creates the prefix when missing and applies the settings below, once;
+#                         "desktop" leaves the windows to the user's window manager
 #   wait_wineserver       waits until the prefix's server (if any) has ended by itself
 #   start_wineserver      starts the server with a short persistence: it ends 2 s after the last
 #                         program, so nothing stays behind, and programs start fast meanwhile
 #
-# Settings: no wait for a window manager when a window is destroyed (Managed=N), and the Chinese
-# texts drawn with a CJK font: the default GUI font's faces and "微软雅黑" are replaced by
-# WenQuanYi Micro Hei.
+# Settings: on a private X server without a window manager, windows are not handed to one
+# (Managed=N), so that destroying a window does not wait for it; and the Chinese texts are drawn
+# with a CJK font: the default GUI font's faces and "微软雅黑" are replaced by WenQuanYi Micro Hei.
 
 export WINEPREFIX="${WINEPREFIX:-$PWD/build/wine-prefix}"
 export WINEDEBUG=-all
 export WINEARCH=win64
 
 wine_settings_reg() {
-  local face
+  local managed=$1 face
   printf 'Windows Registry Editor Version 5.00\r\n\r\n'
-  printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="N"\r\n\r\n'
+  printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="%s"\r\n\r\n' "$managed"
   printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
   for face in "微软雅黑" "Microsoft YaHei" "SimSun" "宋体" "MS Shell Dlg" "MS Shell Dlg 2"; do
     printf '"%s"="WenQuanYi Micro Hei"\r\n' "$face"
@@ -27,9 +29,10 @@ wine_settings_reg() {
 }
 
 prepare_wine_prefix() {
-  local stamp="$WINEPREFIX/.pindrel-settings" settings
+  local stamp="$WINEPREFIX/.pindrel-settings" managed=N settings
+  [ "${1:-}" = desktop ] && managed=Y
   mkdir -p "$(dirname "$WINEPREFIX")"
-  settings=$(wine_settings_reg | sha256sum | cut -d' ' -f1)
+  settings=$(wine_settings_reg "$managed" | sha256sum | cut -d' ' -f1)
   (
     flock 9
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -38,7 +41,7 @@ prepare_wine_prefix() {
     fi
     if [ "$(cat "$stamp" 2>/dev/null)" != "$settings" ]; then
       local reg="$WINEPREFIX/pindrel-settings.reg"
-      wine_settings_reg | iconv -f UTF-8 -t UTF-16 >"$reg"
+      wine_settings_reg "$managed" | iconv -f UTF-8 -t UTF-16 >"$reg"
       wine regedit /S "$(winepath -w "$reg")" >/dev/null 2>&1
       wineserver -w
       echo "$settings" >"$stamp"
