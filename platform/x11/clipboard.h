@@ -37,8 +37,4 @@ class Clipboard {
   Time ownedSince_ = CurrentTime;
 };
 
-// Latin-1 bytes as UTF-8, and UTF-8 as Latin-1 with '?' for what Latin-1 cannot hold.
-std::string Latin1ToUtf8(std::string_view latin1);
-std::string Utf8ToLatin1(std::string_view utf8);
-
 }  // namespace pindrel::x11

@@ -1,0 +1,30 @@
+#include "platform/x11/timer_schedule.h"
+
+#include <gtest/gtest.h>
+
+namespace pindrel::x11 {
+namespace {
+
+TEST(TimerSchedule, FirstExpiryOnePeriodAfterStartThenEveryPeriod) {
+  struct Case {
+    timespec now;
+    std::int32_t periodMs;
+    timespec first;
+    timespec interval;
+  };
+  for (const Case& c : {
+           Case{{100, 0}, 100, {100, 100'000'000}, {0, 100'000'000}},
+           Case{{100, 950'000'000}, 100, {101, 50'000'000}, {0, 100'000'000}},
+           Case{{7, 999'999'999}, 2641, {10, 640'999'999}, {2, 641'000'000}},
+           Case{{0, 500}, 1, {0, 1'000'500}, {0, 1'000'000}},
+       }) {
+    const itimerspec schedule = PeriodicScheduleFrom(c.now, c.periodMs);
+    EXPECT_EQ(schedule.it_value.tv_sec, c.first.tv_sec) << c.periodMs;
+    EXPECT_EQ(schedule.it_value.tv_nsec, c.first.tv_nsec) << c.periodMs;
+    EXPECT_EQ(schedule.it_interval.tv_sec, c.interval.tv_sec) << c.periodMs;
+    EXPECT_EQ(schedule.it_interval.tv_nsec, c.interval.tv_nsec) << c.periodMs;
+  }
+}
+
+}  // namespace
+}  // namespace pindrel::x11
