@@ -2,7 +2,10 @@
 # Cross-builds the Windows program with mingw-w64: build/windows/pindrel.exe, static, stripped, with
 # its pictures, icon, libpng and zlib inside, and the Windows helpers of the end-to-end tests.
 #
-#   bash scripts/build_windows.sh
+#   bash scripts/build_windows.sh [BUILD_DIR [CMAKE_ARGUMENT...]]
+#
+# BUILD_DIR is build/windows unless given; the arguments after it go to CMake's configure step
+# (scripts/test_windows_units.sh builds the unit tests this way, in a tree of their own).
 #
 # libpng for mingw is built from Debian's own source package, fetched once into build/third_party/
 # through a private apt configuration there (the system's apt sources stay untouched); later runs
@@ -62,12 +65,14 @@ build_libpng() {
 
 [ -f "$mingw_prefix/lib/libpng16.a" ] || build_libpng
 
-cmake -S . -B build/windows -G Ninja \
+build_dir=${1:-build/windows}
+shift $(($# > 0 ? 1 : 0))
+cmake -S . -B "$build_dir" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=MinSizeRel -DPINDREL_TESTS=OFF \
   -DCMAKE_CXX_FLAGS="-ffunction-sections -fdata-sections" \
   -DPNG_LIBRARY="$mingw_prefix/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$mingw_prefix/include" \
   -DZLIB_LIBRARY="$mingw_sysroot/lib/libz.a" -DZLIB_INCLUDE_DIR="$mingw_sysroot/include" \
-  >/dev/null
-cmake --build build/windows
+  "$@" >/dev/null
+cmake --build "$build_dir"
 
-echo "build/windows/pindrel.exe: $(stat -c %s build/windows/pindrel.exe) bytes"
+echo "$build_dir/pindrel.exe: $(stat -c %s "$build_dir/pindrel.exe") bytes"
