@@ -24,8 +24,7 @@ PeriodicTimer::~PeriodicTimer() {
 
 void PeriodicTimer::Drain() const {
   std::uint64_t expiries = 0;
-  while (read(fd_, &expiries, sizeof expiries) == sizeof expiries) {
-  }
+  [[maybe_unused]] const ssize_t bytes = read(fd_, &expiries, sizeof expiries);
 }
 
 void TimerTable::Start(Control timer, std::int32_t periodMs) {

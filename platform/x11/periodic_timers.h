@@ -23,7 +23,7 @@ class PeriodicTimer {
   ~PeriodicTimer();
 
   int Descriptor() const { return fd_; }
-  // Reads away the expiries counted so far.
+  // Reads away the expiries counted so far: one read takes them all.
   void Drain() const;
 
  private:

@@ -63,7 +63,17 @@ Point X11Desktop::RootOf(Point screen) const {
   return ScreenToRoot(screen, primary_);
 }
 
+// The pointer is read once per message or event handled: a handler that asks again while it runs
+// (the status tick reads X, then Y) gets the same reading without a second round trip to the
+// server. Only a click of our own moves the pointer within a handler, and it forgets the reading.
 std::optional<Point> X11Desktop::CursorPosition() {
+  if (!pointerReading_) {
+    pointerReading_ = QueryPointer();
+  }
+  return *pointerReading_;
+}
+
+std::optional<Point> X11Desktop::QueryPointer() const {
   Window rootReturn = None;
   Window child = None;
   int rootX = 0;
@@ -80,6 +90,7 @@ std::optional<Point> X11Desktop::CursorPosition() {
 
 void X11Desktop::LeftClickAt(Point at) {
   const Point root = RootOf(at);
+  pointerReading_.reset();
   XTestFakeMotionEvent(display_, DefaultScreen(display_), root.x, root.y, CurrentTime);
   XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
   XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
@@ -150,7 +161,8 @@ MessageResult X11Desktop::OwnProcedure(WindowHandle window, const Message& messa
 
 int X11Desktop::RunMessageLoop() {
   for (;;) {
-    HandlePendingEvents();
+    HandleQueuedEvents();
+    pointerReading_.reset();
     if (messages_.DispatchOne()) {
       continue;
     }
@@ -165,13 +177,20 @@ void X11Desktop::PostQuit(int exitCode) {
   messages_.RequestQuit(exitCode);
 }
 
-// Sleeps until the X connection or a timer has something; a timer's expiry is posted at once.
+// Sleeps until the X connection or a timer has something; a timer's expiry is posted at once, and
+// what the server sent goes into Xlib's event queue.
 void X11Desktop::WaitForInput() {
   XFlush(display_);
+  if (XQLength(display_) > 0) {
+    return;
+  }
   std::vector<pollfd> fds = {{.fd = ConnectionNumber(display_), .events = POLLIN, .revents = 0}};
   timers_.AddPollEntries(fds);
   if (poll(fds.data(), fds.size(), -1) <= 0) {
     return;
+  }
+  if (fds.front().revents != 0) {
+    XEventsQueued(display_, QueuedAfterReading);
   }
   for (const TimerExpiry& expiry : timers_.TakeExpiries(fds)) {
     PostToWindow(HandleOfControl(Control::MainWindow),
@@ -179,8 +198,11 @@ void X11Desktop::WaitForInput() {
   }
 }
 
-void X11Desktop::HandlePendingEvents() {
-  while (XPending(display_) > 0) {
+// The events Xlib has read already; reading more is WaitForInput's, so an idle turn of the loop
+// makes no system call here.
+void X11Desktop::HandleQueuedEvents() {
+  while (XQLength(display_) > 0) {
+    pointerReading_.reset();
     XEvent event;
     XNextEvent(display_, &event);
     if (!XFilterEvent(&event, None)) {

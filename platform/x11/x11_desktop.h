@@ -72,7 +72,8 @@ class X11Desktop final : public PlatformOps, private WindowLook {
 
   MessageResult OwnProcedure(WindowHandle window, const Message& message);
   void WaitForInput();
-  void HandlePendingEvents();
+  void HandleQueuedEvents();
+  std::optional<Point> QueryPointer() const;
   void HandleEvent(XEvent& event);
   void OnKeyPress(XKeyEvent& event);
   void OnButtonPress(const XButtonEvent& event);
@@ -111,6 +112,7 @@ class X11Desktop final : public PlatformOps, private WindowLook {
   std::optional<Control> selectingIn_;
   std::optional<Control> pasteInto_;
   bool windowHasKeyboard_ = false;
+  std::optional<std::optional<Point>> pointerReading_;
 };
 
 }  // namespace pindrel::x11
