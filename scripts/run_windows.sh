@@ -26,7 +26,7 @@ source tests/e2e/common.sh
 screenshot=build/windows/pindrel-screenshot.png
 echo "run_windows: no display (DISPLAY is not set), so Pindrel runs for a few seconds on a"
 echo "private X server instead"
-prepare_wine_prefix
+prepare_wine_prefix test
 start_xvfb 1920x1080x24
 wait_wineserver
 start_wineserver

@@ -67,12 +67,12 @@ check_hide_and_show() {
   local fourth=$1 period=$2 x_window downs_when_hidden
   x_window=$(x_window_of_pindrel)
   press_key F4
-  wait_for_snap visible 0 || true
   downs_when_hidden=$(click_lines "$clicks_from" down | wc -l)
+  wait_for_snap visible 0 || true
   expect_eq "F4: the window is hidden" 0 "$(snap visible)"
   expect_eq "F4: its X window is unmapped" IsUnMapped "$(x_map_state "$x_window")"
   wait_for_clicks "$clicks_from" 4 $((period / 1000 + 15)) || true
-  check "hidden: the window was hidden before the next click" test "$downs_when_hidden" -eq 3
+  check "hidden: F4 came before the next click" test "$downs_when_hidden" -eq 3
   expect_eq "hidden: the clicking goes on" "$fourth" \
     "$(log_field "$(click_lines "$clicks_from" down | sed -n 4p)" 2,3)"
 

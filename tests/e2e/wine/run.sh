@@ -31,7 +31,7 @@ source tests/e2e/wine/first_start.sh
 source tests/e2e/wine/capture_and_click.sh
 source tests/e2e/wine/second_copy.sh
 
-prepare_wine_prefix
+prepare_wine_prefix test
 start_xvfb 1920x1080x24
 wait_wineserver
 start_wineserver

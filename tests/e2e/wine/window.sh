@@ -19,7 +19,7 @@
 probe_snapshot="$e2e_dir/probe.txt"
 
 probe() {
-  wine "$probe_exe" "$@" 2>/dev/null | tr -d '\r' >"$probe_snapshot"
+  wine "$probe_exe" "$@" >"$probe_snapshot" 2>/dev/null || true
   [ "$(snap hwnd)" != none ] && [ -n "$(snap hwnd)" ]
 }
 

@@ -3,9 +3,10 @@
 # command (sourced, not run). Sourcing it exports a quiet Wine with its prefix inside the build
 # tree; the functions need the repository's root as the current directory.
 #
-#   prepare_wine_prefix [desktop]
+#   prepare_wine_prefix [test|desktop]
 #                         creates the prefix when missing and applies the settings below, once;
-#                         "desktop" leaves the windows to the user's window manager
+#                         "test" (the default) is for a private X server, "desktop" leaves the
+#                         windows to the user's window manager
 #   wait_wineserver       waits until the prefix's server (if any) has ended by itself
 #   start_wineserver      starts the server with a short persistence: it ends 2 s after the last
 #                         program, so nothing stays behind, and programs start fast meanwhile
@@ -30,7 +31,7 @@ wine_settings_reg() {
 
 prepare_wine_prefix() {
   local stamp="$WINEPREFIX/.pindrel-settings" managed=N settings
-  [ "${1:-}" = desktop ] && managed=Y
+  [ "${1:-test}" = desktop ] && managed=Y
   mkdir -p "$(dirname "$WINEPREFIX")"
   settings=$(wine_settings_reg "$managed" | sha256sum | cut -d' ' -f1)
   (
