@@ -1,5 +1,6 @@
 #include "platform/win32/win32_desktop.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/win32/text_conversion.h"
@@ -163,10 +164,11 @@ LocalTime Win32Desktop::ReadLocalTime() {
   return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
 }
 
-// The message may be about memory having run out, so it is converted in a fixed buffer.
+// The message may be about memory having run out, so it is converted in a fixed buffer. UTF-8
+// never takes fewer bytes than UTF-16 takes units, so the bytes that fit make units that fit.
 void Win32Desktop::EndWithFatalError(std::string_view message) {
   std::array<wchar_t, 256> text{};
-  const int length = static_cast<int>(std::min(message.size(), text.size() / 2));
+  const int length = static_cast<int>(std::min(message.size(), text.size() - 1));
   MultiByteToWideChar(CP_UTF8, 0, message.data(), length, text.data(),
                       static_cast<int>(text.size()) - 1);
   MessageBoxW(nullptr, text.data(), L"Pindrel", MB_OK | MB_ICONERROR);
