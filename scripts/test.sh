@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds Pindrel and runs every test: the format check, the unit tests, the same tests under
-# AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzzing run of the text conversions,
-# and the round trip of every 32-bit integer through its text (about 80 s on two cores).
+# Builds Pindrel and runs every test: the format check, the unit tests (with the X11 program's
+# own), the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzzing run
+# of the text conversions, the round trip of every 32-bit integer through its text (about 80 s on
+# two cores), the unit tests cross-built for Windows and run under Wine, and the end-to-end suites
+# that drive the real Windows program under Wine and the real X11 program under Xvfb.
 # Ends with one line "N passed, N failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,23 +14,48 @@ fuzz_seconds=${PINDREL_FUZZ_SECONDS:-60}
 passed=0
 failed=0
 
-# Runs one build's tests and adds its counts to the totals.
-run_ctest() {
-  local build=$1 log
-  log=$(mktemp)
-  if ctest --test-dir "$build" -j "$jobs" --output-on-failure >"$log" 2>&1; then :; fi
-  grep -E "tests passed|tests failed|Failed|\*\*\*" "$log" | tail -20
-  local summary total bad
+# Adds the counts of a finished run to the totals: from ctest's summary or from a suite's closing
+# line "N passed, N failed". A run that says neither, or that failed while counting no failure,
+# counts as one failure.
+tally() {
+  local log=$1 status=$2 summary total bad
   summary=$(grep -E "[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+" "$log" | tail -1)
-  if [ -z "$summary" ]; then
-    cat "$log"
-    failed=$((failed + 1))
-  else
+  if [ -n "$summary" ]; then
     total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
     bad=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
-    passed=$((passed + total - bad))
-    failed=$((failed + bad))
+  else
+    summary=$(grep -E "^[0-9]+ passed, [0-9]+ failed" "$log" | tail -1)
+    if [ -z "$summary" ]; then
+      failed=$((failed + 1))
+      return
+    fi
+    bad=$(sed -E 's/^[0-9]+ passed, ([0-9]+) failed.*/\1/' <<<"$summary")
+    total=$(($(sed -E 's/^([0-9]+) passed.*/\1/' <<<"$summary") + bad))
   fi
+  passed=$((passed + total - bad))
+  failed=$((failed + bad))
+  if [ "$status" -ne 0 ] && [ "$bad" -eq 0 ]; then
+    failed=$((failed + 1))
+  fi
+}
+
+# Runs one build's tests, shows their summary (all of the output when something failed).
+run_ctest() {
+  local log status=0
+  log=$(mktemp)
+  ctest --test-dir "$1" -j "$jobs" --output-on-failure >"$log" 2>&1 || status=$?
+  if [ "$status" -eq 0 ]; then tail -3 "$log"; else cat "$log"; fi
+  tally "$log" "$status"
+  rm -f "$log"
+}
+
+# Runs a test script and shows all it printed.
+run_suite() {
+  local log status=0
+  log=$(mktemp)
+  bash "$@" >"$log" 2>&1 || status=$?
+  cat "$log"
+  tally "$log" "$status"
   rm -f "$log"
 }
 
@@ -40,12 +67,13 @@ else
 fi
 
 echo "== unit tests"
-cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPINDREL_X11=ON >/dev/null
 cmake --build build/debug -j "$jobs"
 run_ctest build/debug
 
 echo "== unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPINDREL_SANITIZE=ON >/dev/null
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPINDREL_SANITIZE=ON \
+  -DPINDREL_X11=ON >/dev/null
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build/sanitize
 
@@ -72,6 +100,15 @@ if build/bench/bench/text_int_sweep; then
 else
   failed=$((failed + 1))
 fi
+
+echo "== the unit tests built for Windows, under Wine"
+run_suite scripts/test_windows_units.sh
+
+echo "== the Windows program under Wine"
+run_suite tests/e2e/wine/run.sh
+
+echo "== the X11 program under Xvfb"
+run_suite tests/e2e/x11/run.sh
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
