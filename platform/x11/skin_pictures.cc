@@ -21,6 +21,10 @@ XImage* ImageOf(Display* display, Visual* visual, int depth, const DecodedPictur
   }
   image->data = static_cast<char*>(
       std::malloc(static_cast<std::size_t>(image->bytes_per_line) * picture.height));
+  if (image->data == nullptr) {
+    XDestroyImage(image);
+    return nullptr;
+  }
   const ChannelMasks masks = {visual->red_mask, visual->green_mask, visual->blue_mask};
   for (std::int32_t y = 0; y < picture.height; ++y) {
     for (std::int32_t x = 0; x < picture.width; ++x) {
@@ -53,7 +57,7 @@ std::optional<SkinPictures> SkinPictures::Load(Display* display, Drawable like, 
       return std::nullopt;
     }
     XImage* image = ImageOf(display, visual, depth, *decoded);
-    if (image == nullptr || image->data == nullptr) {
+    if (image == nullptr) {
       return std::nullopt;
     }
     OwnedPixmap pixmap(display, XCreatePixmap(display, like, static_cast<unsigned>(decoded->width),
