@@ -58,7 +58,7 @@ inline constexpr WindowSettings kMainWindow = {
     1,
 };
 
-inline constexpr std::string_view kTopLeftPrompt = "按F7获取    https://pindrel.example.org";
+inline constexpr std::string_view kTopLeftPrompt = "按F7获取    pindrel.example";
 
 // clang-format off
 inline constexpr std::array<ControlRow, kControlCount> kControlTable = {{

@@ -147,7 +147,7 @@ start_and_initial_texts() {
   expect_control MainWindow "$title"
   local -a initial=(
     最小化= 关闭= "提示标签9=$title" 提示标签8=按F8获取
-    "提示标签7=按F7获取    https://pindrel.example.org" 提示标签6=毫秒 提示标签5=毫秒
+    "提示标签7=按F7获取    pindrel.example" 提示标签6=毫秒 提示标签5=毫秒
     提示标签4=点击速度区间： 编辑框6=3900 编辑框5=2600 提示标签3=当前未获取范围坐标，默认鼠标坐标
     开始模拟= 标签1= 编辑框3= 编辑框4= 编辑框2= 编辑框1= 图片框1=
   )
