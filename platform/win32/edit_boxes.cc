@@ -1,11 +1,31 @@
 #include "platform/win32/edit_boxes.h"
 
+#include "platform/win32/unique_handles.h"
+
 namespace pindrel {
 
 namespace {
 
 COLORREF ColourOf(Rgb colour) {
   return RGB(colour.red, colour.green, colour.blue);
+}
+
+// A single-line box lower than its font's text height and two edges is made that tall.
+void MakeTallEnoughForItsFont(HWND box, HFONT font) {
+  const HDC dc = GetDC(box);
+  TEXTMETRICW metrics = {};
+  {
+    SelectedObject selected(dc, font);
+    GetTextMetricsW(dc, &metrics);
+  }
+  ReleaseDC(box, dc);
+  RECT bounds;
+  GetWindowRect(box, &bounds);
+  const int least = metrics.tmHeight + 2 * GetSystemMetrics(SM_CYEDGE);
+  if (bounds.bottom - bounds.top < least) {
+    SetWindowPos(box, nullptr, 0, 0, bounds.right - bounds.left, least,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 }  // namespace
@@ -21,6 +41,7 @@ HWND CreateEditBox(HINSTANCE instance, const TextStyle& style, const ChildPlace&
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.identifier)), instance, nullptr);
   if (box != nullptr) {
     SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    MakeTallEnoughForItsFont(box, font);
   }
   return box;
 }

@@ -9,7 +9,8 @@
 
 namespace pindrel {
 
-// Creates the hidden box for `style` at `place`, with `text`, in `font`.
+// Creates the hidden box for `style` at `place`, with `text`, in `font`; a box too low for its
+// font is made taller.
 HWND CreateEditBox(HINSTANCE instance, const TextStyle& style, const ChildPlace& place,
                    const wchar_t* text, bool tabStop, HFONT font);
 

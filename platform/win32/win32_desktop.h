@@ -2,7 +2,9 @@
 // clicks, timers and the main window; kernel32 for the local time and the fatal stop. Texts cross
 // this edge as UTF-16 for the W functions. Window handles are HWND values.
 //
-// It implements every operation; the drawn controls live in the files the main window names.
+// It implements every operation; the drawn controls live in the files the main window names. The
+// program declares neither visual styles nor awareness of screen scaling: it has the classic look
+// and its pixel sizes are those of 96 dots per inch, which the desktop scales where it must.
 #pragma once
 
 #include <windows.h>
