@@ -29,8 +29,8 @@ class MainWindow final : public WindowObject {
   bool Alive() const { return static_cast<bool>(window_); }
   // Destroys the window with its controls and timers. The object stays, to answer Alive().
   void Destroy() { window_.Reset(); }
-  HWND Handle() const { return window_.Get(); }
-  // The control's window; none for a timer or once the window is gone.
+  // The control's window (the window itself for MainWindow); none for a timer or once the window
+  // is gone.
   HWND HandleOf(Control control) const;
 
   void StartTimer(Control timer, std::int32_t periodMs);

@@ -71,7 +71,7 @@ TEST_F(MainWindowTest, SiblingsLieInTableOrderFromTheTop) {
 }
 
 TEST_F(MainWindowTest, WindowIsBorderlessCentredHiddenAndOnTheTaskbar) {
-  const HWND window = window_->Handle();
+  const HWND window = Handle(Control::MainWindow);
   const LONG style = GetWindowLongW(window, GWL_STYLE);
   EXPECT_TRUE(style & WS_POPUP);
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
@@ -102,6 +102,28 @@ TEST_F(MainWindowTest, EditBoxesScrollSidewaysAndHaveTheSunkenEdgeOnlyWhereStyle
     EXPECT_EQ((GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0, style.sunkenEdge);
     EXPECT_TRUE(GetWindowLongW(box, GWL_STYLE) & WS_TABSTOP);
   }
+}
+
+TEST_F(MainWindowTest, TabWalksTheEditBoxesAndEscAsksTheWindowToClose) {
+  ShowWindow(Handle(Control::MainWindow), SW_SHOW);
+  SetFocus(Handle(Control::编辑框1));
+  std::vector<int> visited;
+  for (int press = 0; press < 6; ++press) {
+    EXPECT_TRUE(window_->HandleDialogKey({GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {}}));
+    visited.push_back(GetDlgCtrlID(GetFocus()));
+  }
+  std::vector<int> cycle;
+  for (Control box : {Control::编辑框2, Control::编辑框4, Control::编辑框3, Control::编辑框5,
+                      Control::编辑框6, Control::编辑框1}) {
+    cycle.push_back(ControlIdentifier(box));
+  }
+  EXPECT_EQ(visited, cycle);
+
+  EXPECT_FALSE(window_->HandleDialogKey({GetFocus(), WM_KEYDOWN, 'A', 0, 0, {}}));
+  EXPECT_TRUE(events_.events.empty());
+  EXPECT_TRUE(window_->HandleDialogKey({GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0, 0, {}}));
+  EXPECT_EQ(events_.events,
+            (std::vector<RecordedEvent>{{Control::MainWindow, ControlEvent::CloseRequest, 0, 0}}));
 }
 
 TEST_F(MainWindowTest, DestroyingTheWindowTakesItsControlsWithIt) {
