@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures the X11 program on a private Xvfb and prints the figures side by side: the timing of
-# its clicks against xdotool's at 10 ms and 100 ms, its idle CPU use and peak memory, and its
-# start-up time against a minimal Xlib program. About five minutes; not part of the tests.
+# its clicks against xdotool's at 10 ms and 100 ms (as received, and as sent by the program), its
+# idle CPU use beside a bare 10 Hz timer, its memory, and its start-up time against a minimal Xlib
+# program. About five minutes; not part of the tests. Run it on an otherwise quiet machine: the
+# load average is printed first.
 #
 #   PINDREL_BENCH_CLICKS (default 1000)  clicks per timing run
 #   PINDREL_BENCH_IDLE_SECONDS (default 60)  length of the idle measurement
@@ -18,24 +20,31 @@ work="$x11_tools/bench"
 log="$work/clicks.log"
 
 # Prints the count, mean, mean deviation from PERIOD and 99th percentile of that deviation (ms)
-# of the intervals between the first CLICKS + 1 presses of LOG after its first SKIP.
+# of the intervals between the first CLICKS + 1 times read on standard input.
 interval_figures() {
   local intervals="$work/intervals" p99
-  clicks_after "$1" "$2" | awk -v max="$clicks" '$1 == "press" && n <= max {
-    if (n++) print $4 - last
-    last = $4
-  }' >"$intervals"
-  p99=$(awk -v p="$3" '{ d = $1 - p; print d < 0 ? -d : d }' "$intervals" | sort -g |
+  awk -v max="$clicks" 'n <= max { if (n++) print $1 - last; last = $1 }' >"$intervals"
+  p99=$(awk -v p="$1" '{ d = $1 - p; print d < 0 ? -d : d }' "$intervals" | sort -g |
     awk '{ v[NR] = $1 } END { print v[int(0.99 * NR + 0.999)] }')
-  awk -v p="$3" -v p99="$p99" '{ sum += $1; d = $1 - p; dev += d < 0 ? -d : d }
+  awk -v p="$1" -v p99="$p99" '{ sum += $1; d = $1 - p; dev += d < 0 ? -d : d }
     END { printf "%4d intervals  mean %8.3f ms  mean deviation %6.3f ms  p99 deviation %6.3f ms\n",
       NR, sum / NR, dev / NR, p99 }' "$intervals"
 }
 
-# Pindrel clicking over the recorder with both bounds set to PERIOD.
+# The times (ms) of the presses the recorder received after the first SKIP of its log.
+received_times() {
+  clicks_after "$log" "$1" | awk '$1 == "press" { print $4 }'
+}
+
+# Pindrel clicking over the recorder with both bounds set to PERIOD. Its clicks are timed twice:
+# when the recorder received them, and when the program sent them (through click_send_log.so,
+# preloaded for the benchmark only), which separates the program's own timer jitter from the
+# X server's and the recorder's.
 pindrel_clicks() {
-  local period=$1 skip
-  start_pindrel "$work/pindrel.log"
+  local period=$1 skip sent="$work/sent-$1.log"
+  rm -f "$sent"
+  LD_PRELOAD="$x11_tools/click_send_log.so" PINDREL_BENCH_SEND_LOG="$sent" \
+    start_pindrel "$work/pindrel.log"
   key_at F7 110 210
   key_at F8 290 390
   type_into 300 73 "$period"
@@ -45,8 +54,10 @@ pindrel_clicks() {
   wait_presses "$log" "$((skip + clicks + 1))" $((clicks * period / 1000 + 30))
   kill "$pindrel_pid"
   wait "$pindrel_pid" || true
-  printf '  pindrel  %4d ms: ' "$period"
-  interval_figures "$log" "$skip" "$period"
+  printf '  pindrel  %4d ms received: ' "$period"
+  received_times "$skip" | interval_figures "$period"
+  printf '  pindrel  %4d ms sent:     ' "$period"
+  awk '$1 == "send" { print $2 }' "$sent" | interval_figures "$period"
 }
 
 xdotool_clicks() {
@@ -55,30 +66,42 @@ xdotool_clicks() {
   skip=$(press_count "$log")
   xdotool click --repeat "$((clicks + 1))" --delay "$period" 1
   wait_presses "$log" "$((skip + clicks + 1))" 10
-  printf '  xdotool  %4d ms: ' "$period"
-  interval_figures "$log" "$skip" "$period"
+  printf '  xdotool  %4d ms received: ' "$period"
+  received_times "$skip" | interval_figures "$period"
 }
 
-cpu_ticks() {
-  awk '{ print $14 + $15 }' "/proc/$1/stat"
+# Nanoseconds the process PID has spent on a CPU, from the scheduler's own account.
+cpu_ns() {
+  awk '{ print $1 }' "/proc/$1/schedstat"
 }
 
+# The idle program beside the yardstick that only wakes ten times a second, over the same span.
 idle_cost() {
-  local before after hwm
+  local before after floor_pid floor_before floor_after hwm
   start_pindrel "$work/idle.log"
+  "$x11_tools/ten_hertz_timer" &
+  floor_pid=$!
+  on_exit "kill $floor_pid"
   xdotool mousemove 1500 900
   sleep 1
-  before=$(cpu_ticks "$pindrel_pid")
+  before=$(cpu_ns "$pindrel_pid")
+  floor_before=$(cpu_ns "$floor_pid")
   sleep "$idle_seconds"
-  after=$(cpu_ticks "$pindrel_pid")
+  after=$(cpu_ns "$pindrel_pid")
+  floor_after=$(cpu_ns "$floor_pid")
   hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pindrel_pid/status")
-  kill "$pindrel_pid"
-  wait "$pindrel_pid" || true
-  awk -v ticks="$((after - before))" -v hz="$(getconf CLK_TCK)" -v s="$idle_seconds" \
+  echo "  memory of the idle program (kB, /proc/PID/smaps_rollup):"
+  awk '/^(Rss|Pss|Shared_Clean|Shared_Dirty|Private_Clean|Private_Dirty|Anonymous):/ {
+    printf "    %-14s %6d\n", $1, $2 }' "/proc/$pindrel_pid/smaps_rollup"
+  kill "$pindrel_pid" "$floor_pid"
+  wait "$pindrel_pid" "$floor_pid" || true
+  awk -v ns="$((after - before))" -v floor="$((floor_after - floor_before))" -v s="$idle_seconds" \
     -v hwm="$hwm" 'BEGIN {
-      printf "  CPU over %d s with the status timer running: %.3f%% of one core (target <= 0.05%%)\n",
-        s, 100 * ticks / hz / s
-      printf "  peak resident memory (VmHWM): %.1f MB (target <= 12 MB)\n", hwm / 1024
+      printf "  CPU over %d s with the status timer running: %.4f%% of one core (target <= 0.05%%)\n",
+        s, 100 * ns / 1e9 / s
+      printf "  a bare 10 Hz timerfd over the same %d s:     %.4f%% of one core\n",
+        s, 100 * floor / 1e9 / s
+      printf "  peak resident memory (VmHWM): %.2f MB (target <= 12 MB)\n", hwm / 1024
     }'
 }
 
@@ -106,9 +129,12 @@ startup() {
 main() {
   build_pindrel
   build_suite_clients
-  build_x11_clients "$repo"/bench/x11/{minimal_window,startup_timer}.cc
+  build_x11_clients "$repo"/bench/x11/{minimal_window,startup_timer,ten_hertz_timer}.cc
+  g++ -std=c++20 -O2 -Wall -Wextra -Werror -shared -fPIC -o "$x11_tools/click_send_log.so" \
+    "$repo/bench/x11/click_send_log.cc" -ldl
   rm -rf "$work"
   mkdir -p "$work"
+  echo "== load before the run: $(cut -d ' ' -f 1-3 /proc/loadavg)"
   start_xvfb 1920x1080x24
   start_recorder 50 150 300 300 "$log"
   xdotool windowfocus "$recorder_window"
@@ -123,6 +149,7 @@ main() {
   idle_cost
   echo "== start-up"
   startup
+  echo "== load after the run: $(cut -d ' ' -f 1-3 /proc/loadavg)"
 }
 
 main
