@@ -47,6 +47,11 @@ void TimerTable::StopAll() {
   }
 }
 
+bool TimerTable::AnyRunning() const {
+  return std::any_of(slots_.begin(), slots_.end(),
+                     [](const Slot& slot) { return slot.timer != nullptr; });
+}
+
 void TimerTable::AddPollEntries(std::vector<pollfd>& fds) const {
   for (const Slot& slot : slots_) {
     if (slot.timer) {

@@ -41,6 +41,7 @@ class TimerTable {
   void Start(Control timer, std::int32_t periodMs);
   void Stop(Control timer);
   void StopAll();
+  bool AnyRunning() const;
 
   // One entry per running timer, appended to `fds`.
   void AddPollEntries(std::vector<pollfd>& fds) const;

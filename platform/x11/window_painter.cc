@@ -23,6 +23,14 @@ Rect InnerOf(Control box) {
   return {place.x + kEditMargin, place.y, place.width - 2 * kEditMargin, place.height};
 }
 
+// Copies between the back buffer, the pictures and the window never have an obscured source, so
+// the server need not answer each one with a NoExpose event that would wake the program.
+GC CreateCopyGc(Display* display, Window window) {
+  XGCValues values = {};
+  values.graphics_exposures = False;
+  return XCreateGC(display, window, GCGraphicsExposures, &values);
+}
+
 }  // namespace
 
 int EditTextWidth(Control box) {
@@ -38,7 +46,7 @@ WindowPainter::WindowPainter(Display* display, Window window, Visual* visual, Co
       pictures_(std::move(pictures)),
       backBuffer_(display, XCreatePixmap(display, window, kMainWindow.width, kMainWindow.height,
                                          static_cast<unsigned>(depth))),
-      gc_(display, XCreateGC(display, window, 0, nullptr)),
+      gc_(display, CreateCopyGc(display, window)),
       draw_(display, XftDrawCreate(display, backBuffer_.Get(), visual, colormap)) {}
 
 void WindowPainter::Repaint(Rect area, const WindowLook& look) {

@@ -63,10 +63,14 @@ Point X11Desktop::RootOf(Point screen) const {
   return ScreenToRoot(screen, primary_);
 }
 
-// The pointer is read once per message or event handled: a handler that asks again while it runs
-// (the status tick reads X, then Y) gets the same reading without a second round trip to the
-// server. Only a click of our own moves the pointer within a handler, and it forgets the reading.
+// The pointer is queried only when it may have moved since the last reading: after the pointer
+// watch reported a motion, or, without a watch, once per message or event handled (a handler
+// that asks again while it runs, as the status tick does for X and then Y, gets the same reading).
+// A click of our own forgets the reading, so the next one is always a fresh query.
 std::optional<Point> X11Desktop::CursorPosition() {
+  if (pointerWatch_ && pointerWatch_->TakeMotion()) {
+    pointerReading_.reset();
+  }
   if (!pointerReading_) {
     pointerReading_ = QueryPointer();
   }
@@ -86,6 +90,12 @@ std::optional<Point> X11Desktop::QueryPointer() const {
     return std::nullopt;
   }
   return RootToScreen({rootX, rootY}, primary_);
+}
+
+void X11Desktop::ForgetUnwatchedPointer() {
+  if (!pointerWatch_) {
+    pointerReading_.reset();
+  }
 }
 
 void X11Desktop::LeftClickAt(Point at) {
@@ -162,7 +172,7 @@ MessageResult X11Desktop::OwnProcedure(WindowHandle window, const Message& messa
 int X11Desktop::RunMessageLoop() {
   for (;;) {
     HandleQueuedEvents();
-    pointerReading_.reset();
+    ForgetUnwatchedPointer();
     if (messages_.DispatchOne()) {
       continue;
     }
@@ -177,14 +187,20 @@ void X11Desktop::PostQuit(int exitCode) {
   messages_.RequestQuit(exitCode);
 }
 
-// Sleeps until the X connection or a timer has something; a timer's expiry is posted at once, and
-// what the server sent goes into Xlib's event queue.
+// Sleeps until the X connection, a timer or the pointer watch has something; a timer's expiry is
+// posted at once, and what the server sent goes into Xlib's event queue. Once the watch has
+// reported a motion it is left unpolled while a timer runs: the next reading takes its reports in
+// one go, so a moving mouse does not wake the program once per motion.
 void X11Desktop::WaitForInput() {
-  XFlush(display_);
+  FlushRequests();
   if (XQLength(display_) > 0) {
     return;
   }
   std::vector<pollfd> fds = {{.fd = ConnectionNumber(display_), .events = POLLIN, .revents = 0}};
+  const bool watching = pointerWatch_ && (!pointerWatch_->HasMotion() || !timers_.AnyRunning());
+  if (watching) {
+    fds.push_back({.fd = pointerWatch_->Descriptor(), .events = POLLIN, .revents = 0});
+  }
   timers_.AddPollEntries(fds);
   if (poll(fds.data(), fds.size(), -1) <= 0) {
     return;
@@ -192,9 +208,21 @@ void X11Desktop::WaitForInput() {
   if (fds.front().revents != 0) {
     XEventsQueued(display_, QueuedAfterReading);
   }
+  if (watching && fds[1].revents != 0) {
+    pointerWatch_->ReadReports();
+  }
   for (const TimerExpiry& expiry : timers_.TakeExpiries(fds)) {
     PostToWindow(HandleOfControl(Control::MainWindow),
                  {kTimerMessage, IndexOf(expiry.timer), static_cast<std::intptr_t>(expiry.start)});
+  }
+}
+
+// Sends the requests made since the last flush. XFlush also tries to read from the server, a
+// system call an idle turn of the loop, which made no request, can do without.
+void X11Desktop::FlushRequests() {
+  if (XNextRequest(display_) != flushedUpTo_) {
+    XFlush(display_);
+    flushedUpTo_ = XNextRequest(display_);
   }
 }
 
@@ -202,7 +230,7 @@ void X11Desktop::WaitForInput() {
 // makes no system call here.
 void X11Desktop::HandleQueuedEvents() {
   while (XQLength(display_) > 0) {
-    pointerReading_.reset();
+    ForgetUnwatchedPointer();
     XEvent event;
     XNextEvent(display_, &event);
     if (!XFilterEvent(&event, None)) {
@@ -453,6 +481,7 @@ bool X11Desktop::CreateMainWindow(ControlEvents& events) {
   labelTexts_[IndexOf(Control::MainWindow)] = kMainWindow.title;
   focusedBox_ = TabCycle().front();
   OpenInputContext();
+  pointerWatch_ = PointerWatch::Start(display_);
   painter_->Repaint(kWholeWindow, *this);
   return true;
 }
@@ -477,6 +506,7 @@ void X11Desktop::OpenInputContext() {
 
 void X11Desktop::DestroyMainWindow() {
   timers_.StopAll();
+  pointerWatch_.reset();
   hotkeys_.ReleaseAll();
   messages_.DropAll();
   inputContext_.Reset();

@@ -23,6 +23,7 @@
 #include "platform/x11/main_window.h"
 #include "platform/x11/message_model.h"
 #include "platform/x11/periodic_timers.h"
+#include "platform/x11/pointer_watch.h"
 #include "platform/x11/window_drag.h"
 #include "platform/x11/window_painter.h"
 #include "platform/x11/x_resources.h"
@@ -72,8 +73,10 @@ class X11Desktop final : public PlatformOps, private WindowLook {
 
   MessageResult OwnProcedure(WindowHandle window, const Message& message);
   void WaitForInput();
+  void FlushRequests();
   void HandleQueuedEvents();
   std::optional<Point> QueryPointer() const;
+  void ForgetUnwatchedPointer();
   void HandleEvent(XEvent& event);
   void OnKeyPress(XKeyEvent& event);
   void OnButtonPress(const XButtonEvent& event);
@@ -112,7 +115,9 @@ class X11Desktop final : public PlatformOps, private WindowLook {
   std::optional<Control> selectingIn_;
   std::optional<Control> pasteInto_;
   bool windowHasKeyboard_ = false;
+  std::unique_ptr<PointerWatch> pointerWatch_;
   std::optional<std::optional<Point>> pointerReading_;
+  unsigned long flushedUpTo_ = 0;
 };
 
 }  // namespace pindrel::x11
