@@ -19,12 +19,13 @@ failed=0
 # counts as one failure.
 tally() {
   local log=$1 status=$2 summary total bad
-  summary=$(grep -E "[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+" "$log" | tail -1)
+  summary=$(grep -E "[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+" "$log" | tail -1 ||
+    true)
   if [ -n "$summary" ]; then
     total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
     bad=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
   else
-    summary=$(grep -E "^[0-9]+ passed, [0-9]+ failed" "$log" | tail -1)
+    summary=$(grep -E "^[0-9]+ passed, [0-9]+ failed" "$log" | tail -1 || true)
     if [ -z "$summary" ]; then
       failed=$((failed + 1))
       return

@@ -5,6 +5,9 @@
 #   check NAME COMMAND...    runs COMMAND; counts and prints PASS or FAIL with NAME
 #   expect_eq NAME WANT GOT  compares two strings the same way
 #   finish_suite             prints the closing line; returns non-zero when anything failed
+#   clock_text EPOCH_SECONDS  the local date and time as the status line writes it,
+#                            2024年6月5日9时41分7秒, with the trailing zero fields of the time left out
+#   clock_text_between TEXT FROM TO   true when TEXT is the clock text of a second in FROM..TO
 
 e2e_passed=0
 e2e_failed=0
@@ -59,4 +62,26 @@ expect_eq() {
 finish_suite() {
   echo "$e2e_passed passed, $e2e_failed failed"
   [ "$e2e_failed" -eq 0 ]
+}
+
+clock_text() {
+  local year month day hour minute second text
+  read -r year month day hour minute second < <(date -d "@$1" '+%Y %-m %-d %-H %-M %-S')
+  text="${year}年${month}月${day}日"
+  if [ "$second" -ne 0 ]; then
+    text+="${hour}时${minute}分${second}秒"
+  elif [ "$minute" -ne 0 ]; then
+    text+="${hour}时${minute}分"
+  elif [ "$hour" -ne 0 ]; then
+    text+="${hour}时"
+  fi
+  echo "$text"
+}
+
+clock_text_between() {
+  local text=$1 second
+  for ((second = $2; second <= $3; second++)); do
+    [ "$text" = "$(clock_text "$second")" ] && return 0
+  done
+  return 1
 }

@@ -5,10 +5,6 @@
 #       the click period, then COUNT click points "X Y", of a fresh program whose first act is
 #       to start clicking with the bounds 2600 and 3900 over that range: the generator is the
 #       linear congruential one seeded with 1 (seed * 214013 + 2531011, bits 16 to 30)
-#   clock_text EPOCH_SECONDS
-#       the local date and time as the status line writes it: 2024年6月5日9时41分7秒, with the
-#       trailing zero fields of the time left out
-#   clock_text_between TEXT FROM TO   true when TEXT is the clock text of a second in FROM..TO
 #   matches TEXT REGEX                true when TEXT matches the extended regular expression
 #   in_range VALUE LOW HIGH           true when LOW <= VALUE <= HIGH
 
@@ -29,28 +25,6 @@ expected_clicks() {
     generator_step
     echo "$x $((top + generator_raw % (bottom - top + 1)))"
   done
-}
-
-clock_text() {
-  local year month day hour minute second text
-  read -r year month day hour minute second < <(date -d "@$1" '+%Y %-m %-d %-H %-M %-S')
-  text="${year}年${month}月${day}日"
-  if [ "$second" -ne 0 ]; then
-    text+="${hour}时${minute}分${second}秒"
-  elif [ "$minute" -ne 0 ]; then
-    text+="${hour}时${minute}分"
-  elif [ "$hour" -ne 0 ]; then
-    text+="${hour}时"
-  fi
-  echo "$text"
-}
-
-clock_text_between() {
-  local text=$1 second
-  for ((second = $2; second <= $3; second++)); do
-    [ "$text" = "$(clock_text "$second")" ] && return 0
-  done
-  return 1
 }
 
 matches() {

@@ -42,26 +42,11 @@ capture_case() {
   step=""
 }
 
-# The program's clock text for the local time EPOCH_SECONDS.
-clock_text() {
-  local year month day hour minute second text
-  read -r year month day hour minute second < <(date -d "@$1" '+%Y %-m %-d %-H %-M %-S')
-  text="${year}年${month}月${day}日"
-  if [ "$second" -ne 0 ]; then
-    text+="${hour}时${minute}分${second}秒"
-  elif [ "$minute" -ne 0 ]; then
-    text+="${hour}时${minute}分"
-  elif [ "$hour" -ne 0 ]; then
-    text+="${hour}时"
-  fi
-  echo "$text"
-}
-
 clock_is_current() {
   local shown now
   shown=$(control_text 提示标签2)
   now=$(date +%s)
-  [ "$shown" = "$(clock_text "$now")" ] || [ "$shown" = "$(clock_text "$((now - 1))")" ]
+  clock_text_between "$shown" "$((now - 1))" "$now"
 }
 
 lock_is() {
