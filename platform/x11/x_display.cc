@@ -6,13 +6,15 @@ namespace pindrel::x11 {
 
 namespace {
 
-// Xlib calls its error handler with the display and the error only, so whether a trap is set and
-// how many errors it caught have to live outside any object. Only the GUI thread touches them.
+// Xlib calls its error handler with the display and the error only, so whether a trap is set, the
+// first request it covers and how many errors it caught have to live outside any object. Only the
+// GUI thread touches them.
 bool trapSet = false;
+unsigned long trapFirstRequest = 0;
 int trappedErrors = 0;
 
 int OnXError(Display* display, XErrorEvent* error) {
-  if (trapSet) {
+  if (trapSet && error->serial >= trapFirstRequest) {
     ++trappedErrors;
     return 0;
   }
@@ -33,19 +35,24 @@ DisplayConnection OpenDisplay() {
   return display;
 }
 
-ErrorTrap::ErrorTrap(Display* display) : display_(display) {
-  XSync(display_, False);
+// The trap covers requests by their serial numbers, so it needs no round trip to set: an error of
+// an earlier request that arrives while it is set is reported as usual, not counted.
+ErrorTrap::ErrorTrap(Display* display) : display_(display), syncedUpTo_(XNextRequest(display)) {
   trapSet = true;
+  trapFirstRequest = syncedUpTo_;
   trappedErrors = 0;
 }
 
 ErrorTrap::~ErrorTrap() {
-  XSync(display_, False);
+  if (XNextRequest(display_) != syncedUpTo_) {
+    XSync(display_, False);
+  }
   trapSet = false;
 }
 
 int ErrorTrap::Sync() {
   XSync(display_, False);
+  syncedUpTo_ = XNextRequest(display_);
   return trappedErrors;
 }
 

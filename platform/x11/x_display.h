@@ -31,6 +31,7 @@ class ErrorTrap {
 
  private:
   Display* display_;
+  unsigned long syncedUpTo_;
 };
 
 }  // namespace pindrel::x11
