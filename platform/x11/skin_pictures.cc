@@ -2,7 +2,10 @@
 
 #include <X11/Xutil.h>
 
+#include <array>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/x11/pixel_format.h"
 #include "ui/skin/embedded_pictures.h"
@@ -11,7 +14,32 @@ namespace pindrel::x11 {
 
 namespace {
 
-// The picture as an image of the visual's format; every pixel is opaque, so alpha is dropped.
+// Each 8-bit channel value already scaled and shifted into the visual's pixel, so packing a pixel
+// is three look-ups.
+class ChannelTables {
+ public:
+  explicit ChannelTables(const Visual* visual) {
+    for (unsigned value = 0; value < 256; ++value) {
+      const auto v = static_cast<std::uint8_t>(value);
+      red_[value] = PackPixel({v, 0, 0}, {visual->red_mask, 0, 0});
+      green_[value] = PackPixel({0, v, 0}, {0, visual->green_mask, 0});
+      blue_[value] = PackPixel({0, 0, v}, {0, 0, visual->blue_mask});
+    }
+  }
+
+  unsigned long Pack(const std::uint8_t* bgra) const {
+    return red_[bgra[2]] | green_[bgra[1]] | blue_[bgra[0]];
+  }
+
+ private:
+  std::array<unsigned long, 256> red_;
+  std::array<unsigned long, 256> green_;
+  std::array<unsigned long, 256> blue_;
+};
+
+// The picture as an image of the visual's format; every pixel is opaque, so alpha is dropped. A
+// 32-bit image in the host's byte order, the usual one, takes its pixels as plain words; any other
+// layout goes through XPutPixel, a function call per pixel.
 XImage* ImageOf(Display* display, Visual* visual, int depth, const DecodedPicture& picture) {
   XImage* image = XCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, 0, nullptr,
                                static_cast<unsigned>(picture.width),
@@ -25,14 +53,21 @@ XImage* ImageOf(Display* display, Visual* visual, int depth, const DecodedPictur
     XDestroyImage(image);
     return nullptr;
   }
-  const ChannelMasks masks = {visual->red_mask, visual->green_mask, visual->blue_mask};
+  const ChannelTables tables(visual);
+  const bool wordPixels =
+      image->bits_per_pixel == 32 &&
+      image->byte_order == (std::endian::native == std::endian::little ? LSBFirst : MSBFirst);
   for (std::int32_t y = 0; y < picture.height; ++y) {
-    for (std::int32_t x = 0; x < picture.width; ++x) {
-      const std::uint8_t* bgra =
-          &picture
-               .pixels[(static_cast<std::size_t>(y) * picture.width + static_cast<std::size_t>(x)) *
-                       4];
-      XPutPixel(image, x, y, PackPixel({bgra[2], bgra[1], bgra[0]}, masks));
+    const std::uint8_t* bgra = &picture.pixels[static_cast<std::size_t>(y) * picture.width * 4];
+    char* row = image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line;
+    for (std::int32_t x = 0; x < picture.width; ++x, bgra += 4) {
+      const unsigned long pixel = tables.Pack(bgra);
+      if (wordPixels) {
+        const auto word = static_cast<std::uint32_t>(pixel);
+        std::memcpy(row + static_cast<std::ptrdiff_t>(x) * 4, &word, sizeof word);
+      } else {
+        XPutPixel(image, x, y, pixel);
+      }
     }
   }
   return image;
