@@ -38,12 +38,13 @@ MainWindow::MainWindow(Display* display, const Atoms& atoms, Point origin)
   SetTopLevelHints(display_, Id(), atoms_, kMainWindow.width, kMainWindow.height);
   SetUtf8Property(display_, Id(), atoms_.pindrelControl, atoms_.utf8String, kMainWindowName);
   PublishText(Control::MainWindow, kMainWindow.title);
+  CreateControlWindows();
+}
+
+void MainWindow::SetIcon() {
   if (const std::optional<DecodedPicture> icon = DecodeEmbedded(Picture::Icon)) {
     SetLongs(display_, Id(), atoms_.netWmIcon, XA_CARDINAL, IconProperty(*icon));
   }
-  textPointer_ = OwnedCursor(display_, XCreateFontCursor(display_, XC_xterm));
-  handPointer_ = OwnedCursor(display_, XCreateFontCursor(display_, XC_hand2));
-  CreateControlWindows();
 }
 
 // Created from the last row up, so that a control listed earlier lies above the later ones.
@@ -59,7 +60,21 @@ void MainWindow::CreateControlWindows() {
     controls_[static_cast<std::size_t>(row->name)] = OwnedWindow(display_, child);
     SetUtf8Property(display_, child, atoms_.pindrelControl, atoms_.utf8String, row->nameText);
     SetUtf8Property(display_, child, atoms_.netWmName, atoms_.utf8String, row->initialText);
-    switch (PointerOver(row->name)) {
+    XMapWindow(display_, child);
+  }
+}
+
+// Loading the pointer shapes goes through the cursor theme on disk, so it is left until the first
+// frame is on the screen; till then the controls show the window's arrow.
+void MainWindow::SetControlPointers() {
+  textPointer_ = OwnedCursor(display_, XCreateFontCursor(display_, XC_xterm));
+  handPointer_ = OwnedCursor(display_, XCreateFontCursor(display_, XC_hand2));
+  for (const ControlRow& row : kControlTable) {
+    const Window child = controls_[static_cast<std::size_t>(row.name)].Get();
+    if (child == None) {
+      continue;
+    }
+    switch (PointerOver(row.name)) {
       case Pointer::Text:
         XDefineCursor(display_, child, textPointer_.Get());
         break;
@@ -69,7 +84,6 @@ void MainWindow::CreateControlWindows() {
       case Pointer::Arrow:
         break;
     }
-    XMapWindow(display_, child);
   }
 }
 

@@ -30,6 +30,10 @@ class MainWindow {
   MainWindow(Display* display, const Atoms& atoms, Point origin);
 
   Window Id() const { return window_.Get(); }
+  // Gives the window its icon; a window manager that shows it picks up the change at any time.
+  void SetIcon();
+  // Gives each control its mouse pointer: the text beam over edit boxes, the hand over buttons.
+  void SetControlPointers();
   // The text other programs read for the control (the title for the window itself).
   void PublishText(Control control, std::string_view text);
 

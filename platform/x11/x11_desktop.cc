@@ -192,6 +192,9 @@ void X11Desktop::PostQuit(int exitCode) {
 // reported a motion it is left unpolled while a timer runs: the next reading takes its reports in
 // one go, so a moving mouse does not wake the program once per motion.
 void X11Desktop::WaitForInput() {
+  if (setUpPending_ && !window_->IsShown()) {
+    CompleteSetUp();
+  }
   FlushRequests();
   if (XQLength(display_) > 0) {
     return;
@@ -259,8 +262,13 @@ void X11Desktop::HandleEvent(XEvent& event) {
       }
       return;
     case Expose:
-      return painter_->Present(
+      painter_->Present(
           {event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height});
+      if (setUpPending_) {
+        XFlush(display_);
+        CompleteSetUp();
+      }
+      return;
     case ButtonPress:
       return OnButtonPress(event.xbutton);
     case ButtonRelease:
@@ -480,10 +488,22 @@ bool X11Desktop::CreateMainWindow(ControlEvents& events) {
   }
   labelTexts_[IndexOf(Control::MainWindow)] = kMainWindow.title;
   focusedBox_ = TabCycle().front();
+  painter_->Repaint(kWholeWindow, *this);
+  setUpPending_ = true;
+  return true;
+}
+
+// What the first frame does not need waits until it is on the screen: the icon, the controls'
+// mouse pointers, the input method
+// (typed keys are looked up without it until then) and the pointer watch (the pointer is queried
+// for every reading until then). Opening the input method alone takes longer than the whole first
+// frame.
+void X11Desktop::CompleteSetUp() {
+  setUpPending_ = false;
+  window_->SetIcon();
+  window_->SetControlPointers();
   OpenInputContext();
   pointerWatch_ = PointerWatch::Start(display_);
-  painter_->Repaint(kWholeWindow, *this);
-  return true;
 }
 
 void X11Desktop::OpenInputContext() {
@@ -505,6 +525,7 @@ void X11Desktop::OpenInputContext() {
 }
 
 void X11Desktop::DestroyMainWindow() {
+  setUpPending_ = false;
   timers_.StopAll();
   pointerWatch_.reset();
   hotkeys_.ReleaseAll();

@@ -92,6 +92,7 @@ class X11Desktop final : public PlatformOps, private WindowLook {
   Point RootOf(Point screen) const;
   void Repaint(Control control);
   void OpenInputContext();
+  void CompleteSetUp();
 
   Display* display_;
   Window root_;
@@ -115,6 +116,7 @@ class X11Desktop final : public PlatformOps, private WindowLook {
   std::optional<Control> selectingIn_;
   std::optional<Control> pasteInto_;
   bool windowHasKeyboard_ = false;
+  bool setUpPending_ = false;
   std::unique_ptr<PointerWatch> pointerWatch_;
   std::optional<std::optional<Point>> pointerReading_;
   unsigned long flushedUpTo_ = 0;
