@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/program.h"
+#include "platform/x11/fontconfig_preload.h"
 #include "platform/x11/x11_desktop.h"
 #include "platform/x11/x_display.h"
 
@@ -45,6 +46,7 @@ bool HasXTest(Display* display) {
 
 int main() {
   ChooseTextLocale();
+  pindrel::x11::FontconfigPreload fontconfig;
   const pindrel::x11::DisplayConnection display = pindrel::x11::OpenDisplay();
   if (!display) {
     std::fputs(
@@ -58,7 +60,7 @@ int main() {
     return kNoDesktop;
   }
   WarnOnWayland();
-  pindrel::x11::X11Desktop desktop(display.get());
+  pindrel::x11::X11Desktop desktop(display.get(), fontconfig);
   pindrel::Program program(desktop);
   return program.Run();
 }

@@ -44,8 +44,9 @@ bool StartsDrag(Control control) {
 
 }  // namespace
 
-X11Desktop::X11Desktop(Display* display)
+X11Desktop::X11Desktop(Display* display, FontconfigPreload& fontconfig)
     : display_(display),
+      fontconfig_(fontconfig),
       root_(DefaultRootWindow(display)),
       atoms_(InternAtoms(display)),
       primary_(QueryPrimaryMonitor(display, root_)),
@@ -467,9 +468,10 @@ bool X11Desktop::CreateMainWindow(ControlEvents& events) {
   if (visual->c_class != TrueColor) {
     return false;
   }
-  std::optional<SkinFonts> fonts = SkinFonts::Open(display_, screen);
   const int depth = DefaultDepth(display_, screen);
   std::optional<SkinPictures> pictures = SkinPictures::Load(display_, root_, visual, depth);
+  fontconfig_.Wait();
+  std::optional<SkinFonts> fonts = SkinFonts::Open(display_, screen);
   if (!fonts || !pictures) {
     return false;
   }

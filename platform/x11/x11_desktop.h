@@ -18,6 +18,7 @@
 #include "platform/x11/atoms.h"
 #include "platform/x11/button_input.h"
 #include "platform/x11/clipboard.h"
+#include "platform/x11/fontconfig_preload.h"
 #include "platform/x11/hotkey_grabs.h"
 #include "platform/x11/line_edit.h"
 #include "platform/x11/main_window.h"
@@ -32,8 +33,8 @@ namespace pindrel::x11 {
 
 class X11Desktop final : public PlatformOps, private WindowLook {
  public:
-  // `display` must outlive the desktop; XTest must be present.
-  explicit X11Desktop(Display* display);
+  // `display` and `fontconfig` must outlive the desktop; XTest must be present.
+  X11Desktop(Display* display, FontconfigPreload& fontconfig);
   X11Desktop(const X11Desktop&) = delete;
   X11Desktop& operator=(const X11Desktop&) = delete;
   ~X11Desktop();
@@ -95,6 +96,7 @@ class X11Desktop final : public PlatformOps, private WindowLook {
   void CompleteSetUp();
 
   Display* display_;
+  FontconfigPreload& fontconfig_;
   Window root_;
   Atoms atoms_;
   Rect primary_;
