@@ -39,7 +39,8 @@ received_times() {
 # Pindrel clicking over the recorder with both bounds set to PERIOD. Its clicks are timed twice:
 # when the recorder received them, and when the program sent them (through click_send_log.so,
 # preloaded for the benchmark only), which separates the program's own timer jitter from the
-# X server's and the recorder's.
+# X server's and the recorder's. A bare timerfd on the same period runs beside it meanwhile: its
+# wake-ups show what the scheduler allows any program at that moment.
 pindrel_clicks() {
   local period=$1 skip sent="$work/sent-$1.log"
   rm -f "$sent"
@@ -51,6 +52,7 @@ pindrel_clicks() {
   type_into 300 103 "$period"
   skip=$(press_count "$log")
   xdotool key F9
+  "$x11_tools/timer_wakeups" "$period" "$((clicks + 1))" >"$work/wakeups-$period.log"
   wait_presses "$log" "$((skip + clicks + 1))" $((clicks * period / 1000 + 30))
   kill "$pindrel_pid"
   wait "$pindrel_pid" || true
@@ -58,6 +60,8 @@ pindrel_clicks() {
   received_times "$skip" | interval_figures "$period"
   printf '  pindrel  %4d ms sent:     ' "$period"
   awk '$1 == "send" { print $2 }' "$sent" | interval_figures "$period"
+  printf '  bare timerfd %4d ms woke: ' "$period"
+  interval_figures "$period" <"$work/wakeups-$period.log"
 }
 
 xdotool_clicks() {
@@ -129,7 +133,7 @@ startup() {
 main() {
   build_pindrel
   build_suite_clients
-  build_x11_clients "$repo"/bench/x11/{minimal_window,startup_timer,ten_hertz_timer}.cc
+  build_x11_clients "$repo"/bench/x11/{minimal_window,startup_timer,ten_hertz_timer,timer_wakeups}.cc
   g++ -std=c++20 -O2 -Wall -Wextra -Werror -shared -fPIC -o "$x11_tools/click_send_log.so" \
     "$repo/bench/x11/click_send_log.cc" -ldl
   rm -rf "$work"
