@@ -1,6 +1,10 @@
 // The Timer controls' clocks: one periodic timerfd per running timer, polled by the message loop
 // with the X connection. An expiry is posted as one timer message; while that message waits in
 // the queue, further expiries of the same timer are dropped, so at most one waits per timer.
+//
+// One timer leads: the others give way to it. An expiry of another timer that comes while the
+// lead is due within kGiveWayNs is held back and posted right after the lead's own expiry, so
+// that the work of another timer's tick never stands between the lead and its due time.
 #pragma once
 
 #include <poll.h>
@@ -14,6 +18,8 @@
 
 namespace pindrel::x11 {
 
+inline constexpr std::int64_t kGiveWayNs = 3'000'000;
+
 // A timerfd that expires every `periodMs` from its start on; closed by the destructor.
 class PeriodicTimer {
  public:
@@ -25,9 +31,12 @@ class PeriodicTimer {
   int Descriptor() const { return fd_; }
   // Reads away the expiries counted so far: one read takes them all.
   void Drain() const;
+  // The timer's first expiry at or after `nowNs` on the monotonic clock.
+  std::int64_t NextExpiryAt(std::int64_t nowNs) const;
 
  private:
   int fd_;
+  itimerspec schedule_;
 };
 
 // A timer's expiry waiting in the queue: the timer and the start it belongs to.
@@ -38,6 +47,8 @@ struct TimerExpiry {
 
 class TimerTable {
  public:
+  explicit TimerTable(Control lead) : lead_(lead) {}
+
   void Start(Control timer, std::int32_t periodMs);
   void Stop(Control timer);
   void StopAll();
@@ -45,9 +56,14 @@ class TimerTable {
 
   // One entry per running timer, appended to `fds`.
   void AddPollEntries(std::vector<pollfd>& fds) const;
-  // The running timers whose descriptor `fds` reports readable and which have no expiry waiting
-  // yet; each is now marked as waiting.
-  std::vector<TimerExpiry> TakeExpiries(const std::vector<pollfd>& fds);
+  // The expiries to post now, the lead's first: those of the running timers whose descriptor
+  // `fds` reports readable and which have no expiry waiting yet, and those held back before,
+  // except the ones that give way to the lead at `nowNs` (monotonic). Each posted one is now
+  // marked as waiting.
+  std::vector<TimerExpiry> TakeExpiries(const std::vector<pollfd>& fds, std::int64_t nowNs);
+  // How long poll() may sleep at `nowNs`: until the lead's next expiry while an expiry is held
+  // back for it (not at all when the lead has stopped meanwhile), else without end (-1).
+  int PollTimeoutMs(std::int64_t nowNs) const;
   // The waiting expiry reached the program: true when its timer still runs from the same start.
   bool Deliver(TimerExpiry expiry);
 
@@ -55,9 +71,14 @@ class TimerTable {
   struct Slot {
     std::unique_ptr<PeriodicTimer> timer;
     std::uint32_t start = 0;
+    bool held = false;
     bool waiting = false;
   };
 
+  Slot& SlotOf(Control timer) { return slots_[static_cast<std::size_t>(timer)]; }
+  bool GivesWayAt(std::size_t index, std::int64_t nowNs, bool leadExpired) const;
+
+  Control lead_;
   std::array<Slot, kControlCount> slots_;
   std::uint32_t starts_ = 0;
 };

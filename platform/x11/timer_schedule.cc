@@ -19,4 +19,18 @@ itimerspec PeriodicScheduleFrom(timespec now, std::int32_t periodMs) {
   return {.it_interval = period, .it_value = first};
 }
 
+std::int64_t NanosecondsOf(timespec time) {
+  return static_cast<std::int64_t>(time.tv_sec) * kNanosecondsPerSecond + time.tv_nsec;
+}
+
+std::int64_t NextExpiryAt(const itimerspec& schedule, std::int64_t nowNs) {
+  const std::int64_t first = NanosecondsOf(schedule.it_value);
+  const std::int64_t period = NanosecondsOf(schedule.it_interval);
+  if (nowNs <= first || period <= 0) {
+    return first;
+  }
+  const std::int64_t periodsPassed = (nowNs - first + period - 1) / period;
+  return first + periodsPassed * period;
+}
+
 }  // namespace pindrel::x11

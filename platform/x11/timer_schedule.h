@@ -11,4 +11,9 @@ namespace pindrel::x11 {
 // The timerfd setting, on an absolute clock, of a timer started at `now` with `periodMs`.
 itimerspec PeriodicScheduleFrom(timespec now, std::int32_t periodMs);
 
+std::int64_t NanosecondsOf(timespec time);
+
+// The first expiry of `schedule` at or after `nowNs`, in nanoseconds on the schedule's clock.
+std::int64_t NextExpiryAt(const itimerspec& schedule, std::int64_t nowNs);
+
 }  // namespace pindrel::x11

@@ -14,6 +14,7 @@
 #include "platform/x11/edit_keys.h"
 #include "platform/x11/monitor_query.h"
 #include "platform/x11/screen_coordinates.h"
+#include "platform/x11/timer_schedule.h"
 #include "ui/control_table.h"
 #include "ui/skin.h"
 #include "values/text.h"
@@ -37,6 +38,12 @@ bool IsEditBox(Control control) {
   return control != Control::MainWindow && RowOf(control).kind == ControlKind::EditBox;
 }
 
+std::int64_t MonotonicNs() {
+  timespec now = {};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return NanosecondsOf(now);
+}
+
 // A press here moves the window, as one on a title bar would.
 bool StartsDrag(Control control) {
   return control == Control::图片框1 || control == Control::MainWindow || control == Control::标签1;
@@ -53,6 +60,7 @@ X11Desktop::X11Desktop(Display* display, FontconfigPreload& fontconfig)
       messages_([this](WindowHandle window, const Message& message) {
         return OwnProcedure(window, message);
       }),
+      timers_(Control::时钟_模拟点击),
       hotkeys_(display, root_),
       clipboard_(display, atoms_) {}
 
@@ -206,7 +214,7 @@ void X11Desktop::WaitForInput() {
     fds.push_back({.fd = pointerWatch_->Descriptor(), .events = POLLIN, .revents = 0});
   }
   timers_.AddPollEntries(fds);
-  if (poll(fds.data(), fds.size(), -1) <= 0) {
+  if (poll(fds.data(), fds.size(), timers_.PollTimeoutMs(MonotonicNs())) < 0) {
     return;
   }
   if (fds.front().revents != 0) {
@@ -215,7 +223,7 @@ void X11Desktop::WaitForInput() {
   if (watching && fds[1].revents != 0) {
     pointerWatch_->ReadReports();
   }
-  for (const TimerExpiry& expiry : timers_.TakeExpiries(fds)) {
+  for (const TimerExpiry& expiry : timers_.TakeExpiries(fds, MonotonicNs())) {
     PostToWindow(HandleOfControl(Control::MainWindow),
                  {kTimerMessage, IndexOf(expiry.timer), static_cast<std::intptr_t>(expiry.start)});
   }

@@ -26,5 +26,29 @@ TEST(TimerSchedule, FirstExpiryOnePeriodAfterStartThenEveryPeriod) {
   }
 }
 
+TEST(TimerSchedule, NextExpiryIsTheFirstOnTheScheduleAtOrAfterNow) {
+  const itimerspec every10Ms = {{0, 10'000'000}, {5, 0}};
+  struct Case {
+    std::int64_t now;
+    std::int64_t next;
+  };
+  for (const Case& c : {
+           Case{4'000'000'000, 5'000'000'000},  // before the first expiry
+           Case{5'000'000'000, 5'000'000'000},  // at the first
+           Case{5'000'000'001, 5'010'000'000},
+           Case{5'019'999'999, 5'020'000'000},
+           Case{5'020'000'000, 5'020'000'000},  // at a later one
+           Case{7'000'000'001, 7'010'000'000},
+       }) {
+    EXPECT_EQ(NextExpiryAt(every10Ms, c.now), c.next) << c.now;
+  }
+}
+
+TEST(TimerSchedule, NanosecondsOfATime) {
+  EXPECT_EQ(NanosecondsOf({0, 0}), 0);
+  EXPECT_EQ(NanosecondsOf({3, 7}), 3'000'000'007);
+  EXPECT_EQ(NanosecondsOf({1'000'000, 999'999'999}), 1'000'000'999'999'999);
+}
+
 }  // namespace
 }  // namespace pindrel::x11
