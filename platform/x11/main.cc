@@ -3,6 +3,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <malloc.h>
+
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +36,14 @@ void WarnOnWayland() {
   }
 }
 
+// Blocks of 128 KiB and more (the decoded background picture and its image among them) are mapped
+// apart and given back when freed. glibc would otherwise raise that threshold after the first such
+// block is freed, and keep the later ones in the heap, resident for good.
+void KeepLargeBlocksApart() {
+  constexpr int kLargeBlock = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 bool HasXTest(Display* display) {
   int eventBase = 0;
   int errorBase = 0;
@@ -45,6 +55,7 @@ bool HasXTest(Display* display) {
 }  // namespace
 
 int main() {
+  KeepLargeBlocksApart();
   ChooseTextLocale();
   pindrel::x11::FontconfigPreload fontconfig;
   const pindrel::x11::DisplayConnection display = pindrel::x11::OpenDisplay();
