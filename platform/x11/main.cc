@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "app/program.h"
-#include "platform/x11/fontconfig_preload.h"
+#include "platform/x11/startup_loads.h"
 #include "platform/x11/x11_desktop.h"
 #include "platform/x11/x_display.h"
 
@@ -57,7 +57,7 @@ bool HasXTest(Display* display) {
 int main() {
   KeepLargeBlocksApart();
   ChooseTextLocale();
-  pindrel::x11::FontconfigPreload fontconfig;
+  pindrel::x11::StartupLoads loads;
   const pindrel::x11::DisplayConnection display = pindrel::x11::OpenDisplay();
   if (!display) {
     std::fputs(
@@ -71,7 +71,7 @@ int main() {
     return kNoDesktop;
   }
   WarnOnWayland();
-  pindrel::x11::X11Desktop desktop(display.get(), fontconfig);
+  pindrel::x11::X11Desktop desktop(display.get(), loads);
   pindrel::Program program(desktop);
   return program.Run();
 }

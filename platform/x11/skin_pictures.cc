@@ -79,27 +79,42 @@ std::optional<DecodedPicture> DecodeEmbedded(Picture picture) {
   return DecodePicture(EmbeddedPicture(picture));
 }
 
-std::optional<SkinPictures> SkinPictures::Load(Display* display, Drawable like, Visual* visual,
-                                               int depth) {
+std::optional<DecodedSkin> DecodeSkin() {
+  DecodedSkin skin;
+  for (const PictureFile& file : kPictureFiles) {
+    if (file.picture == Picture::Icon) {
+      continue;
+    }
+    std::optional<DecodedPicture> decoded = DecodeEmbedded(file.picture);
+    if (!decoded) {
+      return std::nullopt;
+    }
+    skin[static_cast<std::size_t>(file.picture)] = std::move(*decoded);
+  }
+  return skin;
+}
+
+std::optional<SkinPictures> SkinPictures::Upload(Display* display, Drawable like, Visual* visual,
+                                                 int depth, std::optional<DecodedSkin> decoded) {
+  if (!decoded) {
+    return std::nullopt;
+  }
   SkinPictures pictures;
   const GC gc = DefaultGC(display, DefaultScreen(display));
   for (const PictureFile& file : kPictureFiles) {
     if (file.picture == Picture::Icon) {
       continue;
     }
-    const std::optional<DecodedPicture> decoded = DecodeEmbedded(file.picture);
-    if (!decoded) {
-      return std::nullopt;
-    }
-    XImage* image = ImageOf(display, visual, depth, *decoded);
+    const DecodedPicture& picture = (*decoded)[static_cast<std::size_t>(file.picture)];
+    XImage* image = ImageOf(display, visual, depth, picture);
     if (image == nullptr) {
       return std::nullopt;
     }
-    OwnedPixmap pixmap(display, XCreatePixmap(display, like, static_cast<unsigned>(decoded->width),
-                                              static_cast<unsigned>(decoded->height),
+    OwnedPixmap pixmap(display, XCreatePixmap(display, like, static_cast<unsigned>(picture.width),
+                                              static_cast<unsigned>(picture.height),
                                               static_cast<unsigned>(depth)));
-    XPutImage(display, pixmap.Get(), gc, image, 0, 0, 0, 0, static_cast<unsigned>(decoded->width),
-              static_cast<unsigned>(decoded->height));
+    XPutImage(display, pixmap.Get(), gc, image, 0, 0, 0, 0, static_cast<unsigned>(picture.width),
+              static_cast<unsigned>(picture.height));
     XDestroyImage(image);
     pictures.pixmaps_[static_cast<std::size_t>(file.picture)] = std::move(pixmap);
   }

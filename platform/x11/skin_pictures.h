@@ -1,5 +1,6 @@
-// The skin's pictures on the X server: each picture built into the program is decoded once and
-// kept as a server pixmap, ready to be copied into the window's back buffer.
+// The skin's pictures on the X server: each picture built into the program is decoded once (on
+// any thread: decoding needs no X server) and kept as a server pixmap, ready to be copied into the
+// window's back buffer.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -16,11 +17,16 @@ namespace pindrel::x11 {
 // The decoded picture built into the program; none when it cannot be decoded.
 std::optional<DecodedPicture> DecodeEmbedded(Picture picture);
 
+// Every picture of the window decoded (the icon's slot stays empty); none when one cannot be.
+using DecodedSkin = std::array<DecodedPicture, kPictureCount>;
+std::optional<DecodedSkin> DecodeSkin();
+
 class SkinPictures {
  public:
-  // None when a picture cannot be decoded.
-  static std::optional<SkinPictures> Load(Display* display, Drawable like, Visual* visual,
-                                          int depth);
+  // None without decoded pictures or when a picture's image cannot be made. The decoded pictures
+  // are freed on return.
+  static std::optional<SkinPictures> Upload(Display* display, Drawable like, Visual* visual,
+                                            int depth, std::optional<DecodedSkin> decoded);
 
   Pixmap Get(Picture picture) const { return pixmaps_[static_cast<std::size_t>(picture)].Get(); }
 

@@ -51,9 +51,9 @@ bool StartsDrag(Control control) {
 
 }  // namespace
 
-X11Desktop::X11Desktop(Display* display, FontconfigPreload& fontconfig)
+X11Desktop::X11Desktop(Display* display, StartupLoads& loads)
     : display_(display),
-      fontconfig_(fontconfig),
+      loads_(loads),
       root_(DefaultRootWindow(display)),
       atoms_(InternAtoms(display)),
       primary_(QueryPrimaryMonitor(display, root_)),
@@ -477,8 +477,9 @@ bool X11Desktop::CreateMainWindow(ControlEvents& events) {
     return false;
   }
   const int depth = DefaultDepth(display_, screen);
-  std::optional<SkinPictures> pictures = SkinPictures::Load(display_, root_, visual, depth);
-  fontconfig_.Wait();
+  std::optional<SkinPictures> pictures =
+      SkinPictures::Upload(display_, root_, visual, depth, loads_.TakePictures());
+  loads_.WaitForFontconfig();
   std::optional<SkinFonts> fonts = SkinFonts::Open(display_, screen);
   if (!fonts || !pictures) {
     return false;

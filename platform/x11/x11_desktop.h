@@ -18,13 +18,13 @@
 #include "platform/x11/atoms.h"
 #include "platform/x11/button_input.h"
 #include "platform/x11/clipboard.h"
-#include "platform/x11/fontconfig_preload.h"
 #include "platform/x11/hotkey_grabs.h"
 #include "platform/x11/line_edit.h"
 #include "platform/x11/main_window.h"
 #include "platform/x11/message_model.h"
 #include "platform/x11/periodic_timers.h"
 #include "platform/x11/pointer_watch.h"
+#include "platform/x11/startup_loads.h"
 #include "platform/x11/window_drag.h"
 #include "platform/x11/window_painter.h"
 #include "platform/x11/x_resources.h"
@@ -33,8 +33,8 @@ namespace pindrel::x11 {
 
 class X11Desktop final : public PlatformOps, private WindowLook {
  public:
-  // `display` and `fontconfig` must outlive the desktop; XTest must be present.
-  X11Desktop(Display* display, FontconfigPreload& fontconfig);
+  // `display` and `loads` must outlive the desktop; XTest must be present.
+  X11Desktop(Display* display, StartupLoads& loads);
   X11Desktop(const X11Desktop&) = delete;
   X11Desktop& operator=(const X11Desktop&) = delete;
   ~X11Desktop();
@@ -96,7 +96,7 @@ class X11Desktop final : public PlatformOps, private WindowLook {
   void CompleteSetUp();
 
   Display* display_;
-  FontconfigPreload& fontconfig_;
+  StartupLoads& loads_;
   Window root_;
   Atoms atoms_;
   Rect primary_;
