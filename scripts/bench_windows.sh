@@ -2,7 +2,9 @@
 # Prints the Windows program's figures (no verdicts): the size of pindrel.exe stripped, and under
 # Wine on a private X server the time from start to the window being mapped and the idle CPU load
 # with the status timer running, each beside a minimal Win32 program with one 100 ms timer
-# (bench/win32/minimal_timer.cc) and as a ratio to it. About five minutes.
+# (bench/win32/minimal_timer.cc) and as a ratio to it. The idle load is also set beside the
+# minimal program reading the cursor twice a tick, as Pindrel's status tick does, which is what
+# those readings cost under Wine. About eight minutes.
 #
 #   bash scripts/bench_windows.sh
 #   START_RUNS=7 IDLE_SECONDS=60 IDLE_ROUNDS=2   (the defaults; runs of each program)
@@ -38,15 +40,32 @@ wait_wineserver
 start_wineserver
 on_exit "timeout 30 wineserver -w"
 
-# Share of one core that TICKS CPU clock ticks over the idle period are, in per cent.
+# Share of one core that MICROSECONDS of CPU time over the idle period are, in per cent.
 core_share() {
-  awk -v ticks="$1" -v hz="$(getconf CLK_TCK)" -v seconds="$idle_seconds" \
-    'BEGIN { printf "%.2f %% of one core", ticks * 100 / (hz * seconds) }'
+  awk -v us="$1" -v seconds="$idle_seconds" \
+    'BEGIN { printf "%.2f %% of one core", us / (seconds * 10000) }'
+}
+
+# Milliseconds, one decimal, from microseconds.
+ms() {
+  awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'
 }
 
 # Ratio of two numbers, two decimals.
 ratio() {
   awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'
+}
+
+# measure_idle NAME LABEL EXE TITLE [ARGUMENT]: measures one program idle and prints its line;
+# appends the three processes' sum, in milliseconds, to the array named NAME.
+measure_idle() {
+  local name=$1 label=$2 program server x_server load
+  read -r load _ </proc/loadavg
+  read -r program server x_server < <(idle_cpu_us "$3" "$4" "$idle_seconds" "${@:5}")
+  local -n totals=$name
+  totals+=("$(ms $((program + server + x_server)))")
+  printf '%-12s program %s, server %s, X server %s ms: %s (load %s)\n' "$label:" "$(ms "$program")" \
+    "$(ms "$server")" "$(ms "$x_server")" "$(core_share $((program + server + x_server)))" "$load"
 }
 
 echo "== start to window mapped, $start_runs runs each after one warm-up, taken in turn"
@@ -65,21 +84,22 @@ echo "minimal program:   $(summary "${minimal_starts[@]}") ms"
 echo "ratio, run by run: $(summary "${start_ratios[@]}"); target at most 1.5"
 
 echo "== idle CPU over $idle_seconds s with the 100 ms timer running, $idle_rounds rounds each"
-echo "   (CPU clock ticks of $(getconf CLK_TCK) per second: the program, the Wine server, the X server)"
+echo "   (CPU time of the program, the Wine server and the X server; the machine's 1-minute load"
+echo "   average before each; \"reading\" is the minimal program reading the cursor twice a tick)"
 pindrel_idle=()
 minimal_idle=()
+reading_idle=()
 idle_ratios=()
+reading_ratios=()
 for ((round = 0; round < idle_rounds; round++)); do
-  read -r program server x_server < <(idle_cpu_ticks "$pindrel_exe" "$pindrel_title" "$idle_seconds")
-  pindrel_idle+=("$((program + server + x_server))")
-  echo "pindrel.exe:     program $program, server $server, X server $x_server:" \
-    "$(core_share "${pindrel_idle[round]}")"
-  read -r program server x_server < <(idle_cpu_ticks "$minimal_exe" "$minimal_title" "$idle_seconds")
-  minimal_idle+=("$((program + server + x_server))")
-  echo "minimal program: program $program, server $server, X server $x_server:" \
-    "$(core_share "${minimal_idle[round]}")"
+  measure_idle pindrel_idle pindrel.exe "$pindrel_exe" "$pindrel_title"
+  measure_idle minimal_idle minimal "$minimal_exe" "$minimal_title"
+  measure_idle reading_idle reading "$minimal_exe" "$minimal_title" cursor
   idle_ratios+=("$(ratio "${pindrel_idle[round]}" "${minimal_idle[round]}")")
+  reading_ratios+=("$(ratio "${pindrel_idle[round]}" "${reading_idle[round]}")")
 done
-echo "pindrel.exe, all three:     $(summary "${pindrel_idle[@]}") ticks"
-echo "minimal program, all three: $(summary "${minimal_idle[@]}") ticks"
-echo "ratio, round by round:      $(summary "${idle_ratios[@]}"); target at most 1.5"
+echo "pindrel.exe, all three: $(summary "${pindrel_idle[@]}") ms"
+echo "minimal, all three:     $(summary "${minimal_idle[@]}") ms"
+echo "reading, all three:     $(summary "${reading_idle[@]}") ms"
+echo "ratio to minimal, round by round: $(summary "${idle_ratios[@]}"); target at most 1.5"
+echo "ratio to reading, round by round: $(summary "${reading_ratios[@]}")"

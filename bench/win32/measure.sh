@@ -5,10 +5,10 @@
 #   start_to_mapped_ms EXE TITLE   milliseconds from starting EXE to its window (title matched
 #                                  by the regular expression TITLE) being viewable; the program
 #                                  is ended afterwards
-#   idle_cpu_ticks EXE TITLE SECONDS
-#                                  starts EXE, lets it settle, then prints the CPU clock ticks
-#                                  (user + system) used during SECONDS by the program, the Wine
-#                                  server and the X server, as "program server x"
+#   idle_cpu_us EXE TITLE SECONDS [ARGUMENT]
+#                                  starts EXE (with ARGUMENT), lets it settle, then prints the CPU
+#                                  time in microseconds used during SECONDS by the program, the
+#                                  Wine server and the X server, as "program server x"
 #   summary VALUE...               "min M, median D" of the values
 #   wine_server_pid                the process of this prefix's Wine server
 
@@ -40,8 +40,11 @@ start_to_mapped_ms() {
   end_program "$pid"
 }
 
-cpu_ticks_of() {
-  sed 's/^.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
+# The CPU time the process has used so far, in microseconds, its threads together: the
+# scheduler's own account in nanoseconds (/proc/PID/task/TID/schedstat), where /proc/PID/stat
+# counts clock ticks of 10 ms. The three processes measured run one thread each.
+cpu_us_of() {
+  cat "/proc/$1"/task/*/schedstat | awk '{ sum += $1 } END { printf "%.0f\n", sum / 1000 }'
 }
 
 # The server's working directory is named after the prefix's device and inode.
@@ -56,17 +59,17 @@ wine_server_pid() {
   done
 }
 
-idle_cpu_ticks() {
+idle_cpu_us() {
   local exe=$1 title=$2 seconds=$3 pid server x_server before after
-  wine "$exe" >/dev/null 2>&1 &
+  wine "$exe" "${@:4}" >/dev/null 2>&1 &
   pid=$!
   wait_viewable "$title"
   sleep 2
   server=$(wine_server_pid)
   x_server=$(pgrep -P "$$" -x Xvfb | head -n 1)
-  before=("$(cpu_ticks_of "$pid")" "$(cpu_ticks_of "$server")" "$(cpu_ticks_of "$x_server")")
+  before=("$(cpu_us_of "$pid")" "$(cpu_us_of "$server")" "$(cpu_us_of "$x_server")")
   sleep "$seconds"
-  after=("$(cpu_ticks_of "$pid")" "$(cpu_ticks_of "$server")" "$(cpu_ticks_of "$x_server")")
+  after=("$(cpu_us_of "$pid")" "$(cpu_us_of "$server")" "$(cpu_us_of "$x_server")")
   echo "$((after[0] - before[0])) $((after[1] - before[1])) $((after[2] - before[2]))"
   end_program "$pid"
 }

@@ -1,18 +1,34 @@
 // The yardstick for Pindrel's start-up time and idle load under Wine: the least a Win32 program
 // of the same shape does. One borderless window of Pindrel's size, centred, and one 100 ms timer
 // whose ticks do nothing; Esc or closing the window ends it.
+//
+// Started with the argument "cursor", each tick reads the cursor position twice, as Pindrel's
+// status tick does: the part of Pindrel's idle load that is the desktop's price for those readings.
 #include <windows.h>
+
+#include <cwchar>
 
 namespace {
 
 constexpr int kWidth = 387;
 constexpr int kHeight = 214;
-constexpr UINT_PTR kTimerId = 1;
+constexpr UINT_PTR kIdleTimerId = 1;
+constexpr UINT_PTR kCursorTimerId = 2;
 constexpr UINT kTimerPeriodMs = 100;
+
+void ReadCursorTwice() {
+  POINT forX;
+  POINT forY;
+  GetCursorPos(&forX);
+  GetCursorPos(&forY);
+}
 
 LRESULT CALLBACK MinimalProc(HWND window, UINT message, WPARAM first, LPARAM second) {
   switch (message) {
     case WM_TIMER:
+      if (first == kCursorTimerId) {
+        ReadCursorTwice();
+      }
       return 0;
     case WM_KEYDOWN:
       if (first == VK_ESCAPE) {
@@ -29,7 +45,7 @@ LRESULT CALLBACK MinimalProc(HWND window, UINT message, WPARAM first, LPARAM sec
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
   WNDCLASSW windowClass = {};
   windowClass.lpfnWndProc = MinimalProc;
   windowClass.hInstance = instance;
@@ -46,7 +62,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   if (window == nullptr) {
     return 1;
   }
-  SetTimer(window, kTimerId, kTimerPeriodMs, nullptr);
+  const bool readsCursor = std::wcscmp(commandLine, L"cursor") == 0;
+  SetTimer(window, readsCursor ? kCursorTimerId : kIdleTimerId, kTimerPeriodMs, nullptr);
   ShowWindow(window, SW_SHOW);
 
   MSG message;
