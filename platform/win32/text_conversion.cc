@@ -28,11 +28,15 @@ std::string Utf8FromWide(std::wstring_view text) {
   return utf8;
 }
 
-std::string WindowTextOf(HWND window) {
+std::wstring WideWindowTextOf(HWND window) {
   std::wstring wide(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
   const int copied = GetWindowTextW(window, wide.data(), static_cast<int>(wide.size()));
   wide.resize(static_cast<std::size_t>(copied));
-  return Utf8FromWide(wide);
+  return wide;
+}
+
+std::string WindowTextOf(HWND window) {
+  return Utf8FromWide(WideWindowTextOf(window));
 }
 
 }  // namespace pindrel

@@ -13,7 +13,8 @@ std::wstring WideFromUtf8(std::string_view text);
 // the program the way every other new text does.
 std::string Utf8FromWide(std::wstring_view text);
 
-// A window's text, read with WM_GETTEXT, as UTF-8.
+// A window's text, read with WM_GETTEXT, as UTF-16 and as UTF-8.
+std::wstring WideWindowTextOf(HWND window);
 std::string WindowTextOf(HWND window);
 
 }  // namespace pindrel

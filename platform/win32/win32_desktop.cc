@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "platform/win32/text_conversion.h"
 #include "platform/win32/window_procedure_hook.h"
+#include "ui/control_table.h"
 
 namespace pindrel {
 
@@ -140,10 +142,20 @@ std::string Win32Desktop::ReadControlText(Control control) {
   return window != nullptr ? WindowTextOf(window) : std::string();
 }
 
+// A transparent label given the text it already shows would be repainted with the same pixels,
+// so that write is left out. The status tick writes two labels ten times a second, and with the
+// mouse still almost none of those writes change anything. Every other control takes every
+// write: an edit box, for one, moves its caret back to the start on each.
 void Win32Desktop::WriteControlText(Control control, std::string_view text) {
-  if (const HWND window = WindowOf(control)) {
-    SetWindowTextW(window, WideFromUtf8(text).c_str());
+  const HWND window = WindowOf(control);
+  if (window == nullptr) {
+    return;
   }
+  const std::wstring wide = WideFromUtf8(text);
+  if (RowOf(control).kind == ControlKind::TransLabel && WideWindowTextOf(window) == wide) {
+    return;
+  }
+  SetWindowTextW(window, wide.c_str());
 }
 
 void Win32Desktop::StartTimer(Control timer, std::int32_t periodMs) {

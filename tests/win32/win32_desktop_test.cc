@@ -1,7 +1,8 @@
 // The desktop operations on Win32 as the program uses them: timers and the deferred destroy
 // request arrive through the message loop, feedback messages are delivered synchronously, texts
-// keep their characters through UTF-16, and a picture button reports a click only on a release
-// over itself.
+// keep their characters through UTF-16, a label is rewritten and repainted only when its text
+// changes while an edit box takes every write, and a picture button reports a click only on a
+// release over itself.
 #include "platform/win32/win32_desktop.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,54 @@ TEST_F(Win32DesktopTest, TextsKeepTheirCharactersInEveryKindOfControl) {
   }
   desktop_.WriteControlText(Control::提示标签1, "");
   EXPECT_EQ(desktop_.ReadControlText(Control::提示标签1), "");
+}
+
+// Counts the text writes and paints that reach a window, then passes them on.
+class WriteAndPaintCounter final : public WindowProcedure {
+ public:
+  explicit WriteAndPaintCounter(PlatformOps& desktop) : desktop_(desktop) {}
+  ProcedureRef previous;
+  int writes = 0;
+  int paints = 0;
+
+  MessageResult OnMessage(WindowHandle window, const Message& message) override {
+    writes += message.id == WM_SETTEXT ? 1 : 0;
+    paints += message.id == WM_PAINT ? 1 : 0;
+    return desktop_.CallPreviousProcedure(previous, window, message);
+  }
+
+ private:
+  PlatformOps& desktop_;
+};
+
+TEST_F(Win32DesktopTest, LabelIsRewrittenAndRepaintedOnlyWhenItsTextChanges) {
+  desktop_.ShowMainWindow(ShowCommand::Show);
+  desktop_.WriteControlText(Control::提示标签1, "X坐标12  Y坐标34");
+  RedrawWindow(Handle(Control::MainWindow), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  const WindowHandle label = desktop_.HandleOf(Control::提示标签1);
+  WriteAndPaintCounter counter(desktop_);
+  counter.previous = desktop_.InstallWindowProcedure(label, counter);
+
+  desktop_.WriteControlText(Control::提示标签1, "X坐标12  Y坐标34");
+  EXPECT_EQ(counter.writes, 0);
+  EXPECT_EQ(counter.paints, 0);
+
+  desktop_.WriteControlText(Control::提示标签1, "X坐标12  Y坐标35");
+  EXPECT_EQ(counter.writes, 1);
+  EXPECT_EQ(counter.paints, 1);
+  EXPECT_EQ(desktop_.ReadControlText(Control::提示标签1), "X坐标12  Y坐标35");
+  desktop_.RestoreWindowProcedure(label, counter.previous);
+}
+
+TEST_F(Win32DesktopTest, EditBoxTakesEveryWriteEvenOfItsOwnText) {
+  desktop_.WriteControlText(Control::编辑框1, "120");
+  const WindowHandle box = desktop_.HandleOf(Control::编辑框1);
+  WriteAndPaintCounter counter(desktop_);
+  counter.previous = desktop_.InstallWindowProcedure(box, counter);
+  desktop_.WriteControlText(Control::编辑框1, "120");
+  EXPECT_EQ(counter.writes, 1);
+  desktop_.RestoreWindowProcedure(box, counter.previous);
 }
 
 TEST_F(Win32DesktopTest, PictureButtonClicksOnlyWhenReleasedOverItself) {
