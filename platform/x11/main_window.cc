@@ -17,7 +17,6 @@ constexpr std::string_view kClassName = "pindrel";
 constexpr std::string_view kClassGroup = "Pindrel";
 constexpr std::string_view kMainWindowName = "MainWindow";
 constexpr long kNetWmStateAdd = 1;
-constexpr long kSourceIsApplication = 1;
 
 }  // namespace
 
@@ -150,15 +149,8 @@ void MainWindow::Activate() {
     focusOnMap_ = true;
     return;
   }
-  XEvent request = {};
-  request.xclient.type = ClientMessage;
-  request.xclient.window = Id();
-  request.xclient.message_type = atoms_.netActiveWindow;
-  request.xclient.format = 32;
-  request.xclient.data.l[0] = kSourceIsApplication;
-  request.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display_, DefaultRootWindow(display_), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &request);
+  AskWindowManager(display_, Id(), atoms_.netActiveWindow,
+                   {kSourceIsApplication, CurrentTime, 0, 0, 0});
 }
 
 void MainWindow::OnMapped() {
@@ -175,17 +167,10 @@ void MainWindow::AskForMaximised() {
               static_cast<long>(atoms_.netWmStateMaximisedVertically)});
     return;
   }
-  XEvent request = {};
-  request.xclient.type = ClientMessage;
-  request.xclient.window = Id();
-  request.xclient.message_type = atoms_.netWmState;
-  request.xclient.format = 32;
-  request.xclient.data.l[0] = kNetWmStateAdd;
-  request.xclient.data.l[1] = static_cast<long>(atoms_.netWmStateMaximisedHorizontally);
-  request.xclient.data.l[2] = static_cast<long>(atoms_.netWmStateMaximisedVertically);
-  request.xclient.data.l[3] = kSourceIsApplication;
-  XSendEvent(display_, DefaultRootWindow(display_), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &request);
+  AskWindowManager(
+      display_, Id(), atoms_.netWmState,
+      {kNetWmStateAdd, static_cast<long>(atoms_.netWmStateMaximisedHorizontally),
+       static_cast<long>(atoms_.netWmStateMaximisedVertically), kSourceIsApplication, 0});
 }
 
 bool MainWindow::WindowManagerSupports(Atom feature) const {

@@ -1,11 +1,12 @@
 #include "platform/x11/window_drag.h"
 
+#include "platform/x11/window_properties.h"
+
 namespace pindrel::x11 {
 
 namespace {
 
 constexpr long kMoveResizeMove = 8;
-constexpr long kSourceIsApplication = 1;
 
 }  // namespace
 
@@ -18,18 +19,8 @@ void WindowDrag::Start(Display* display, Window window, const Atoms& atoms, bool
   }
   // The manager grabs the pointer for its move loop, so ours has to go first.
   XUngrabPointer(display, CurrentTime);
-  XEvent request = {};
-  request.xclient.type = ClientMessage;
-  request.xclient.window = window;
-  request.xclient.message_type = atoms.netWmMoveResize;
-  request.xclient.format = 32;
-  request.xclient.data.l[0] = pointer.x;
-  request.xclient.data.l[1] = pointer.y;
-  request.xclient.data.l[2] = kMoveResizeMove;
-  request.xclient.data.l[3] = Button1;
-  request.xclient.data.l[4] = kSourceIsApplication;
-  XSendEvent(display, DefaultRootWindow(display), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &request);
+  AskWindowManager(display, window, atoms.netWmMoveResize,
+                   {pointer.x, pointer.y, kMoveResizeMove, Button1, kSourceIsApplication});
 }
 
 void WindowDrag::Follow(Display* display, Window window, Point pointer) const {

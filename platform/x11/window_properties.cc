@@ -26,6 +26,20 @@ void SetLongs(Display* display, Window window, Atom property, Atom type,
                   static_cast<int>(values.size()));
 }
 
+void AskWindowManager(Display* display, Window window, Atom request,
+                      const std::array<long, 5>& data) {
+  XEvent message = {};
+  message.xclient.type = ClientMessage;
+  message.xclient.window = window;
+  message.xclient.message_type = request;
+  message.xclient.format = 32;
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    message.xclient.data.l[i] = data[i];
+  }
+  XSendEvent(display, DefaultRootWindow(display), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &message);
+}
+
 void SetTopLevelHints(Display* display, Window window, const Atoms& atoms, int width, int height) {
   // flags, functions, decorations, input mode, status: decorations given, and none of them.
   SetLongs(display, window, atoms.motifWmHints, atoms.motifWmHints,

@@ -1,10 +1,11 @@
 // Window properties the program sets: UTF-8 texts, the window-manager hints of a borderless,
-// fixed-size normal window, and the icon. Format-32 properties are arrays of C long, as Xlib
-// takes them.
+// fixed-size normal window, and the icon; and the requests it sends the window manager about its
+// window. Format-32 properties are arrays of C long, as Xlib takes them.
 #pragma once
 
 #include <X11/Xlib.h>
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -24,5 +25,12 @@ std::vector<long> IconProperty(const DecodedPicture& picture);
 
 void SetLongs(Display* display, Window window, Atom property, Atom type,
               const std::vector<long>& values);
+
+// Marks a window-manager request as coming from an ordinary application.
+inline constexpr long kSourceIsApplication = 1;
+
+// Sends the window manager a request about `window`: a format-32 client message to the root.
+void AskWindowManager(Display* display, Window window, Atom request,
+                      const std::array<long, 5>& data);
 
 }  // namespace pindrel::x11
