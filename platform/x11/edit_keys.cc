@@ -115,8 +115,7 @@ KeyOutcome ApplyKey(LineEdit& edit, const KeyInput& key) {
   if (key.control || key.typed.empty()) {
     return {};
   }
-  edit.Insert(key.typed);
-  return Edited();
+  return edit.Insert(key.typed) ? Edited() : KeyOutcome{};
 }
 
 std::string TextOfKeysym(unsigned long keysym) {

@@ -1,6 +1,7 @@
 #include "platform/x11/line_edit.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace pindrel {
 namespace {
@@ -111,12 +112,59 @@ std::string OneLine(std::string_view text) {
   return line;
 }
 
+// Wider than any box: what a piece of more than kMostBytesInView bytes counts as.
+constexpr int kBeyondView = INT_MAX / 4;
+
+// The width of text[from, to), or kBeyondView when that is too long a piece to measure.
+int WidthBetween(std::string_view text, std::size_t from, std::size_t to,
+                 const MeasureText& measure) {
+  if (to - from > kMostBytesInView) {
+    return kBeyondView;
+  }
+  return measure(text.substr(from, to - from));
+}
+
+// A boundary reached by walking over whole characters, the width walked over and the width of
+// the last character stepped over.
+struct Walk {
+  std::size_t position;
+  int width;
+  int lastStep;
+};
+
+// Walks left from `end`, a character at a time, until at least `wanted` pixels lie between the
+// walk and `end`, the text starts or kMostBytesInView bytes are behind.
+Walk WalkLeft(std::string_view text, std::size_t end, int wanted, const MeasureText& measure) {
+  Walk walk = {end, 0, 0};
+  while (walk.width < wanted && walk.position > 0 && end - walk.position < kMostBytesInView) {
+    const std::size_t previous = PreviousBoundary(text, walk.position);
+    walk.lastStep = measure(text.substr(previous, walk.position - previous));
+    walk.width += walk.lastStep;
+    walk.position = previous;
+  }
+  return walk;
+}
+
+// Walks right from `start` the same way, until `wanted` pixels lie between `start` and the walk.
+Walk WalkRight(std::string_view text, std::size_t start, int wanted, const MeasureText& measure) {
+  Walk walk = {start, 0, 0};
+  while (walk.width < wanted && walk.position < text.size() &&
+         walk.position - start < kMostBytesInView) {
+    const std::size_t next = NextBoundary(text, walk.position);
+    walk.lastStep = measure(text.substr(walk.position, next - walk.position));
+    walk.width += walk.lastStep;
+    walk.position = next;
+  }
+  return walk;
+}
+
 }  // namespace
 
 void LineEdit::SetText(std::string_view text) {
   text_ = OneLine(text);
   caret_ = text_.size();
   anchor_ = caret_;
+  ScrollTo(0, 0);
 }
 
 std::size_t LineEdit::SelectionStart() const {
@@ -167,15 +215,25 @@ void LineEdit::SelectAll() {
   caret_ = text_.size();
 }
 
+// A change that reaches back before the first character in view brings the view's start to the
+// change, where the caret lands, so the view never starts inside or beyond the changed text.
 void LineEdit::ReplaceSelection(std::string_view replacement) {
   const std::size_t start = SelectionStart();
   text_.replace(start, SelectionEnd() - start, replacement);
   caret_ = start + replacement.size();
   anchor_ = caret_;
+  if (scrollStart_ > start) {
+    ScrollTo(start, 0);
+  }
 }
 
-void LineEdit::Insert(std::string_view typed) {
-  ReplaceSelection(OneLine(typed));
+bool LineEdit::Insert(std::string_view typed) {
+  const std::string line = OneLine(typed);
+  if (line.empty()) {
+    return false;
+  }
+  ReplaceSelection(line);
+  return true;
 }
 
 void LineEdit::Backspace() {
@@ -198,54 +256,64 @@ std::string LineEdit::Cut() {
   return removed;
 }
 
+// Walks from the view's start towards the pixel `x` of the box and stops on the nearer of the two
+// boundaries around it; the right one when they are as near.
 void LineEdit::PlaceCaretAt(int x, CaretMotion motion, const MeasureText& measure) {
-  const int target = x + scrollOffset_;
   const std::string_view text = text_;
-  const auto widthTo = [&](std::size_t pos) { return measure(text.substr(0, pos)); };
-  if (target <= 0 || text.empty()) {
-    MoveCaretTo(0, motion);
+  const int target = x + scrollPixels_;
+  if (target >= 0) {
+    const Walk walk = WalkRight(text, scrollStart_, target, measure);
+    const bool between = walk.width >= target && walk.position != scrollStart_;
+    const bool nearerLeft = between && walk.width - target > target - (walk.width - walk.lastStep);
+    MoveCaretTo(nearerLeft ? PreviousBoundary(text, walk.position) : walk.position, motion);
     return;
   }
-  // Prefix widths grow with the prefix, so a binary search over boundaries finds the two that
-  // bracket the target with a logarithmic number of measurements, even in a very long text.
-  std::size_t low = 0;
-  std::size_t high = text.size();
-  int lowWidth = 0;
-  int highWidth = widthTo(high);
-  if (highWidth < target) {
-    MoveCaretTo(high, motion);
-    return;
-  }
-  while (true) {
-    std::size_t middle = BoundaryAtOrBefore(text, low + (high - low) / 2);
-    if (middle == low) {
-      middle = NextBoundary(text, low);
-    }
-    if (middle == high) {
-      break;
-    }
-    const int middleWidth = widthTo(middle);
-    if (middleWidth < target) {
-      low = middle;
-      lowWidth = middleWidth;
-    } else {
-      high = middle;
-      highWidth = middleWidth;
-    }
-  }
-  MoveCaretTo(highWidth - target <= target - lowWidth ? high : low, motion);
+  const Walk walk = WalkLeft(text, scrollStart_, -target, measure);
+  const bool between = walk.width >= -target && walk.position != scrollStart_;
+  const bool nearerRight = between && walk.lastStep - walk.width - target <= target + walk.width;
+  MoveCaretTo(nearerRight ? NextBoundary(text, walk.position) : walk.position, motion);
+}
+
+void LineEdit::ScrollTo(std::size_t start, int pixels) {
+  scrollStart_ = start;
+  scrollPixels_ = std::max(pixels, 0);
+}
+
+void LineEdit::ScrollToRightEdge(std::size_t position, int room, const MeasureText& measure) {
+  const Walk walk = WalkLeft(text_, position, room - 1, measure);
+  ScrollTo(walk.position, walk.width - (room - 1));
 }
 
 void LineEdit::KeepCaretVisible(int boxWidth, const MeasureText& measure) {
   const int room = std::max(boxWidth, 1);
-  const int caretX = measure(std::string_view(text_).substr(0, caret_));
-  const int textWidth = caret_ == text_.size() ? caretX : measure(text_);
-  if (caretX < scrollOffset_) {
-    scrollOffset_ = caretX;
-  } else if (caretX >= scrollOffset_ + room) {
-    scrollOffset_ = caretX - room + 1;
+  if (caret_ < scrollStart_) {
+    ScrollTo(caret_, 0);
+  } else {
+    const int caretX = WidthBetween(text_, scrollStart_, caret_, measure) - scrollPixels_;
+    if (caretX < 0) {
+      ScrollTo(caret_, 0);
+    } else if (caretX >= room) {
+      ScrollToRightEdge(caret_, room, measure);
+    }
   }
-  scrollOffset_ = std::min(scrollOffset_, std::max(textWidth - room + 1, 0));
+  const bool scrolled = scrollStart_ > 0 || scrollPixels_ > 0;
+  if (scrolled &&
+      WidthBetween(text_, scrollStart_, text_.size(), measure) - scrollPixels_ < room - 1) {
+    ScrollToRightEdge(text_.size(), room, measure);
+  }
+}
+
+std::string_view LineEdit::VisibleText(int boxWidth, const MeasureText& measure) const {
+  const Walk walk = WalkRight(text_, scrollStart_, scrollPixels_ + boxWidth, measure);
+  return std::string_view(text_).substr(scrollStart_, walk.position - scrollStart_);
+}
+
+int LineEdit::ViewX(std::size_t position, int boxWidth, const MeasureText& measure) const {
+  if (position < scrollStart_) {
+    return -1;
+  }
+  const int x = WidthBetween(text_, scrollStart_, position, measure) - scrollPixels_;
+  return std::clamp(x, -1, boxWidth);
 }
 
 }  // namespace pindrel

@@ -126,27 +126,30 @@ void WindowPainter::DrawEditBox(Control box, Rect clip, const LineEdit& edit, bo
   const auto measure = [&](std::string_view piece) { return fonts_.Width(style.font, piece); };
   FillRect(clip, *style.background);
 
-  const std::string_view text = edit.Text();
-  const int left = InnerOf(box).x - edit.ScrollOffset();
+  const Rect inner = InnerOf(box);
+  const int left = inner.x - edit.ScrollPixels();
+  const std::string_view shown = edit.VisibleText(inner.width, measure);
   const int baseline = CentredBaseline(place, font->ascent, font->descent);
   const int lineTop = baseline - font->ascent;
   const int lineHeight = font->ascent + font->descent;
-  const Rect textClip = Intersection(clip, InnerOf(box));
+  const Rect textClip = Intersection(clip, inner);
   ClipTextTo(textClip);
-  DrawText(style.font, style.text, left, baseline, text);
+  DrawText(style.font, style.text, left, baseline, shown);
   if (!focused) {
     return;
   }
+  const auto viewX = [&](std::size_t position) {
+    return inner.x + edit.ViewX(position, inner.width, measure);
+  };
   if (edit.HasSelection()) {
-    const int from = left + measure(text.substr(0, edit.SelectionStart()));
-    const int to = left + measure(text.substr(0, edit.SelectionEnd()));
+    const int from = viewX(edit.SelectionStart());
+    const int to = viewX(edit.SelectionEnd());
     const Rect selected = Intersection(textClip, {from, lineTop, to - from, lineHeight});
     FillRect(selected, kSelectionFill);
     ClipTextTo(selected);
-    DrawText(style.font, kWhite, left, baseline, text);
+    DrawText(style.font, kWhite, left, baseline, shown);
   }
-  const int caretX = left + measure(text.substr(0, edit.Caret()));
-  FillRect(Intersection(clip, {caretX, lineTop, 1, lineHeight}), style.text);
+  FillRect(Intersection(clip, {viewX(edit.Caret()), lineTop, 1, lineHeight}), style.text);
 }
 
 void WindowPainter::FillRect(Rect place, Rgb colour) {

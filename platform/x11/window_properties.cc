@@ -10,10 +10,35 @@ namespace {
 
 constexpr long kMotifHintsDecorations = 1L << 1;
 
+// A ChangeProperty request's own fields, with the extra length field of a big request.
+constexpr long kChangePropertyHeaderUnits = 7;
+
+// The most bytes of format-8 data one ChangeProperty request can carry on this connection.
+std::size_t LongestProperty(Display* display) {
+  const long extended = XExtendedMaxRequestSize(display);
+  const long units = extended > 0 ? extended : XMaxRequestSize(display);
+  return static_cast<std::size_t>(units - kChangePropertyHeaderUnits) * 4;
+}
+
+// `text` cut to at most `bytes` bytes, not inside a UTF-8 character (which is at most four bytes
+// long, so at most three continuation bytes are stepped back over).
+std::string_view CutAtCharacter(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) {
+    return text;
+  }
+  std::size_t end = bytes;
+  for (int back = 0; back < 3 && end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80;
+       ++back) {
+    --end;
+  }
+  return text.substr(0, end);
+}
+
 }  // namespace
 
 void SetUtf8Property(Display* display, Window window, Atom property, Atom utf8String,
                      std::string_view text) {
+  text = CutAtCharacter(text, LongestProperty(display));
   XChangeProperty(display, window, property, utf8String, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(text.data()),
                   static_cast<int>(text.size()));

@@ -14,6 +14,7 @@
 
 namespace pindrel::x11 {
 
+// A text longer than one request can carry is set cut to its leading part that fits.
 void SetUtf8Property(Display* display, Window window, Atom property, Atom utf8String,
                      std::string_view text);
 

@@ -39,6 +39,23 @@ TEST(EditKeys, TypingEditingAndShiftSelection) {
   EXPECT_EQ(edit.Text(), "");
 }
 
+// Return and KP_Enter arrive typing a carriage return, Escape its own control character; none of
+// them may empty a selected box.
+TEST(EditKeys, EnterAndControlCharactersKeepASelectedText) {
+  for (const unsigned long keysym : {XK_Return, XK_KP_Enter, XK_Escape, XK_Linefeed}) {
+    LineEdit edit;
+    edit.SetText("2600");
+    ApplyKey(edit, WithControl(XK_a));
+    KeyInput key;
+    key.keysym = keysym;
+    key.typed = keysym == XK_Escape ? "\x1b" : "\r";
+    const KeyOutcome outcome = ApplyKey(edit, key);
+    EXPECT_FALSE(outcome.textChanged) << keysym;
+    EXPECT_EQ(edit.Text(), "2600") << keysym;
+    EXPECT_EQ(edit.SelectedText(), "2600") << keysym;
+  }
+}
+
 TEST(EditKeys, ClipboardKeys) {
   LineEdit edit;
   edit.SetText("3900");

@@ -245,19 +245,26 @@ TEST(LineEditTest, CutCopyAndMultiLinePaste) {
   EXPECT_EQ(edit.Caret(), edit.Text().size());
 }
 
+// How many pixels of the text lie left of the box, counted from the text's start.
+int ScrollOffset(const LineEdit& edit) {
+  return FixedWidth(std::string_view(edit.Text()).substr(0, edit.ScrollStart())) +
+         edit.ScrollPixels();
+}
+
 // The caret pixel sits at its offset minus the scroll offset and must land inside the box.
 void ExpectCaretInside(const LineEdit& edit, int boxWidth) {
   const int caretX =
-      FixedWidth(std::string_view(edit.Text()).substr(0, edit.Caret())) - edit.ScrollOffset();
+      FixedWidth(std::string_view(edit.Text()).substr(0, edit.Caret())) - ScrollOffset(edit);
   EXPECT_GE(caretX, 0);
   EXPECT_LT(caretX, boxWidth);
+  EXPECT_EQ(edit.ViewX(edit.Caret(), boxWidth, FixedWidth), caretX);
 }
 
 TEST(LineEditTest, ScrollingFollowsTheCaretAndPullsBackWhenTextShrinks) {
   constexpr int kBox = 100;
-  int measured = 0;
+  std::size_t measured = 0;
   const MeasureText measure = [&measured](std::string_view text) {
-    ++measured;
+    measured += text.size();
     return FixedWidth(text);
   };
   LineEdit edit;
@@ -266,37 +273,37 @@ TEST(LineEditTest, ScrollingFollowsTheCaretAndPullsBackWhenTextShrinks) {
     edit.KeepCaretVisible(kBox, measure);
     ExpectCaretInside(edit, kBox);
   }
-  EXPECT_EQ(edit.ScrollOffset(), 150 - kBox + 1);
+  EXPECT_EQ(ScrollOffset(edit), 150 - kBox + 1);
 
-  const std::string longPaste(100 * 1024, 'y');
+  const std::string longPaste(8 * 1024 * 1024, 'y');
   edit.Insert(longPaste);
   measured = 0;
   edit.KeepCaretVisible(kBox, measure);
   ExpectCaretInside(edit, kBox);
-  const int endOffset = edit.ScrollOffset();
+  const int endOffset = ScrollOffset(edit);
 
   edit.Home(kMove);
   edit.KeepCaretVisible(kBox, measure);
-  EXPECT_EQ(edit.ScrollOffset(), 0);
+  EXPECT_EQ(ScrollOffset(edit), 0);
   edit.End(kMove);
   edit.KeepCaretVisible(kBox, measure);
-  EXPECT_EQ(edit.ScrollOffset(), endOffset);
-  EXPECT_LE(measured, 6);
+  EXPECT_EQ(ScrollOffset(edit), endOffset);
+  EXPECT_LE(measured, 3 * kMostBytesInView) << "scrolling measured beyond the view";
 
   for (int i = 0; i < 5; ++i) {
     edit.Left(kMove);
   }
   edit.KeepCaretVisible(kBox, measure);
-  EXPECT_EQ(edit.ScrollOffset(), endOffset);
+  EXPECT_EQ(ScrollOffset(edit), endOffset);
   edit.End(kShift);
   edit.Delete();
   edit.KeepCaretVisible(kBox, measure);
-  EXPECT_EQ(edit.ScrollOffset(), endOffset - 50);
+  EXPECT_EQ(ScrollOffset(edit), endOffset - 50);
   ExpectCaretInside(edit, kBox);
 
   edit.SetText("short");
   edit.KeepCaretVisible(kBox, measure);
-  EXPECT_EQ(edit.ScrollOffset(), 0);
+  EXPECT_EQ(ScrollOffset(edit), 0);
 }
 
 struct ClickCase {
@@ -329,7 +336,7 @@ TEST(LineEditTest, DragSelectsAndClicksCountTheScrolledOutPart) {
 
   edit.SetText(std::string(30, 'x'));
   edit.KeepCaretVisible(100, FixedWidth);
-  ASSERT_EQ(edit.ScrollOffset(), 201);
+  ASSERT_EQ(ScrollOffset(edit), 201);
   edit.PlaceCaretAt(0, kMove, FixedWidth);
   EXPECT_EQ(edit.Caret(), 20u);
   edit.PlaceCaretAt(99, kShift, FixedWidth);
@@ -337,17 +344,62 @@ TEST(LineEditTest, DragSelectsAndClicksCountTheScrolledOutPart) {
   EXPECT_EQ(edit.SelectionStart(), 20u);
 }
 
-TEST(LineEditTest, ClickInALongTextMeasuresOnlyLogarithmicallyManyPrefixes) {
-  int measured = 0;
+// A box holding megabytes costs what its view costs: a click, the text to draw and the caret's
+// place measure a few kilobytes at most, at the start of the text as at its end.
+TEST(LineEditTest, AHugeTextIsMeasuredOnlyAroundTheView) {
+  constexpr int kBox = 100;
+  std::size_t measured = 0;
   const MeasureText measure = [&measured](std::string_view text) {
-    ++measured;
+    measured += text.size();
     return FixedWidth(text);
   };
   LineEdit edit;
-  edit.SetText(std::string(50 * 1024, 'a') + "中中中" + std::string(50 * 1024, 'b'));
-  edit.PlaceCaretAt(50 * 1024 * 10 + 25, kMove, measure);
-  EXPECT_EQ(edit.Caret(), 50u * 1024 + 3);
-  EXPECT_LT(measured, 40);
+  edit.SetText(std::string(16 * 1024 * 1024, 'a') + "中中中" + std::string(40, 'b'));
+  const std::size_t chinese = 16u * 1024 * 1024;
+  for (const bool atEnd : {false, true}) {
+    SCOPED_TRACE(atEnd ? "at the end" : "at the start");
+    atEnd ? edit.End(kMove) : edit.Home(kMove);
+    measured = 0;
+    edit.KeepCaretVisible(kBox, measure);
+    EXPECT_LE(edit.VisibleText(kBox, measure).size(), 12u);
+    EXPECT_EQ(edit.ViewX(edit.Caret(), kBox, measure), atEnd ? kBox - 1 : 0);
+    EXPECT_EQ(edit.ViewX(edit.Caret() == 0 ? chinese : 0, kBox, measure), atEnd ? -1 : kBox);
+    EXPECT_LE(measured, 3 * kMostBytesInView);
+  }
+  for (int i = 0; i < 40; ++i) {
+    edit.Left(kMove);
+    edit.KeepCaretVisible(kBox, measure);
+  }
+  ASSERT_EQ(edit.Caret(), chinese + 9);
+  measured = 0;
+  edit.PlaceCaretAt(0, kMove, measure);
+  EXPECT_EQ(edit.Caret(), chinese + 9);
+  edit.PlaceCaretAt(-45, kMove, measure);
+  EXPECT_EQ(edit.Caret(), chinese + 3);
+  EXPECT_LE(measured, 3 * kMostBytesInView);
+}
+
+// Return, Escape and the other control characters type nothing: a selected text stays selected
+// and whole, where an empty line used to replace it. What is left of a text once it is made one
+// line still replaces the selection.
+TEST(LineEditTest, OnlyTextThatSurvivesAsOneLineReplacesTheSelection) {
+  struct InsertCase {
+    std::string_view typed;
+    std::string_view text;
+  };
+  const InsertCase cases[] = {
+      {"\r", "2600"},       {"\n", "2600"}, {"\x1b", "2600"}, {"\x7f", "2600"},
+      {"\r\n\r\n", "2600"}, {"\t", " "},    {"\t\r\n", " "},  {"\r\n5\r\n", "5"},
+  };
+  for (const InsertCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.typed)));
+    LineEdit edit;
+    edit.SetText("2600");
+    edit.SelectAll();
+    EXPECT_EQ(edit.Insert(c.typed), c.text != "2600");
+    EXPECT_EQ(edit.Text(), c.text);
+    EXPECT_EQ(edit.HasSelection(), c.text == "2600");
+  }
 }
 
 }  // namespace
