@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/x11/control_stacking.h"
-#include "platform/x11/edit_keys.h"
 #include "platform/x11/monitor_query.h"
 #include "platform/x11/screen_coordinates.h"
 #include "platform/x11/timer_schedule.h"
@@ -28,7 +27,6 @@ constexpr std::uint32_t kCloseMessage = 0x0010;
 constexpr std::uint32_t kTimerMessage = 0x0113;  // first: the timer control, second: its start
 
 constexpr Rect kWholeWindow = {0, 0, kMainWindow.width, kMainWindow.height};
-constexpr std::size_t kLookupBufferSize = 64;
 
 std::size_t IndexOf(Control control) {
   return static_cast<std::size_t>(control);
@@ -62,7 +60,7 @@ X11Desktop::X11Desktop(Display* display, StartupLoads& loads)
       }),
       timers_(Control::时钟_模拟点击),
       hotkeys_(display, root_),
-      clipboard_(display, atoms_) {}
+      boxes_(display, atoms_, *this) {}
 
 X11Desktop::~X11Desktop() {
   DestroyMainWindow();
@@ -292,7 +290,7 @@ void X11Desktop::HandleEvent(XEvent& event) {
     case FocusIn:
     case FocusOut:
       if (event.xfocus.detail != NotifyPointer) {
-        OnFocusChange(event.type == FocusIn);
+        boxes_.OnFocusChange(event.type == FocusIn);
       }
       return;
     case ClientMessage:
@@ -304,11 +302,11 @@ void X11Desktop::HandleEvent(XEvent& event) {
     case MapNotify:
       return window_->OnMapped();
     case SelectionRequest:
-      return clipboard_.OnSelectionRequest(event.xselectionrequest);
+      return boxes_.OnSelectionRequest(event.xselectionrequest);
     case SelectionClear:
-      return clipboard_.OnSelectionClear();
+      return boxes_.OnSelectionClear();
     case SelectionNotify:
-      return OnSelectionNotify(event.xselection);
+      return boxes_.OnSelectionNotify(event.xselection);
     case MappingNotify:
       XRefreshKeyboardMapping(&event.xmapping);
       return;
@@ -318,61 +316,8 @@ void X11Desktop::HandleEvent(XEvent& event) {
 }
 
 void X11Desktop::OnKeyPress(XKeyEvent& event) {
-  KeySym keysym = NoSymbol;
-  std::string typed(kLookupBufferSize, '\0');
-  if (inputContext_) {
-    Status status = 0;
-    int length = Xutf8LookupString(inputContext_.Get(), &event, typed.data(),
-                                   static_cast<int>(typed.size()), &keysym, &status);
-    if (status == XBufferOverflow) {
-      typed.resize(static_cast<std::size_t>(length));
-      length =
-          Xutf8LookupString(inputContext_.Get(), &event, typed.data(), length, &keysym, &status);
-    }
-    const bool chars = status == XLookupChars || status == XLookupBoth;
-    typed.resize(chars ? static_cast<std::size_t>(length) : 0);
-  } else {
-    XLookupString(&event, typed.data(), static_cast<int>(typed.size()), &keysym, nullptr);
-    typed.clear();
-  }
-  if (typed.empty()) {
-    typed = TextOfKeysym(keysym);
-  }
-
-  const bool shift = event.state & ShiftMask;
-  if (keysym == XK_Escape) {
-    return PostToWindow(HandleOfControl(Control::MainWindow), {kCloseMessage, 0, 0});
-  }
-  if (keysym == XK_Tab || keysym == XK_ISO_Left_Tab) {
-    return MoveFocusTo(shift ? PreviousTabStop(focusedBox_) : NextTabStop(focusedBox_));
-  }
-  const Control box = focusedBox_;
-  const KeyOutcome outcome = ApplyKey(EditOf(box), {.keysym = keysym,
-                                                    .shift = shift,
-                                                    .control = (event.state & ControlMask) != 0,
-                                                    .typed = typed});
-  if (outcome.copied) {
-    clipboard_.Own(window_->Id(), *outcome.copied, event.time);
-  }
-  if (outcome.pasteWanted) {
-    if (const std::optional<std::string> text =
-            clipboard_.RequestPaste(window_->Id(), event.time)) {
-      EditOf(box).Insert(*text);
-      return AfterEdit(box, true);
-    }
-    pasteInto_ = box;
-  }
-  if (outcome.textChanged || outcome.caretMoved) {
-    AfterEdit(box, outcome.textChanged);
-  }
-}
-
-void X11Desktop::OnSelectionNotify(const XSelectionEvent& event) {
-  const std::optional<std::string> text = clipboard_.OnSelectionNotify(event);
-  if (text && pasteInto_) {
-    EditOf(*pasteInto_).Insert(*text);
-    AfterEdit(*pasteInto_, true);
-    pasteInto_.reset();
+  if (boxes_.OnKeyPress(event) == BoxKey::Escape) {
+    PostToWindow(HandleOfControl(Control::MainWindow), {kCloseMessage, 0, 0});
   }
 }
 
@@ -391,10 +336,7 @@ void X11Desktop::OnButtonPress(const XButtonEvent& event) {
                 window_->WindowManagerSupports(atoms_.netWmMoveResize),
                 {event.x_root, event.y_root}, {event.x_root - event.x, event.y_root - event.y});
   } else if (IsEditBox(under)) {
-    XSetInputFocus(display_, window_->Id(), RevertToParent, event.time);
-    MoveFocusTo(under);
-    PlaceCaret(under, event.x, (event.state & ShiftMask) ? CaretMotion::Extend : CaretMotion::Move);
-    selectingIn_ = under;
+    boxes_.OnPress(under, event);
   }
 }
 
@@ -403,7 +345,7 @@ void X11Desktop::OnButtonRelease(const XButtonEvent& event) {
     return;
   }
   drag_.End();
-  selectingIn_.reset();
+  boxes_.OnRelease();
   ApplyButtonChanges(buttons_.OnLeftUp({event.x, event.y}));
 }
 
@@ -414,17 +356,7 @@ void X11Desktop::OnMotion(const XMotionEvent& event) {
     return;
   }
   drag_.Follow(display_, window_->Id(), {event.x_root, event.y_root});
-  if (selectingIn_) {
-    PlaceCaret(*selectingIn_, event.x, CaretMotion::Extend);
-  }
-}
-
-void X11Desktop::OnFocusChange(bool focused) {
-  windowHasKeyboard_ = focused;
-  if (inputContext_) {
-    focused ? XSetICFocus(inputContext_.Get()) : XUnsetICFocus(inputContext_.Get());
-  }
-  Repaint(focusedBox_);
+  boxes_.OnDrag(event.x);
 }
 
 void X11Desktop::ApplyButtonChanges(const std::vector<ButtonChange>& changes) {
@@ -439,35 +371,6 @@ void X11Desktop::ApplyButtonChanges(const std::vector<ButtonChange>& changes) {
       events_->OnEvent(change.button, ControlEvent::Click, 0, 0);
     }
   }
-}
-
-void X11Desktop::MoveFocusTo(Control box) {
-  if (box == focusedBox_) {
-    return;
-  }
-  const Control previous = focusedBox_;
-  focusedBox_ = box;
-  Repaint(previous);
-  Repaint(box);
-}
-
-void X11Desktop::PlaceCaret(Control box, int windowX, CaretMotion motion) {
-  const Font font = TextStyleOf(box)->font;
-  EditOf(box).PlaceCaretAt(
-      windowX - (RowOf(box).place.x + kEditMargin), motion,
-      [&](std::string_view text) { return painter_->Fonts().Width(font, text); });
-  AfterEdit(box, false);
-}
-
-void X11Desktop::AfterEdit(Control box, bool textChanged) {
-  const Font font = TextStyleOf(box)->font;
-  LineEdit& edit = EditOf(box);
-  edit.KeepCaretVisible(EditTextWidth(box),
-                        [&](std::string_view text) { return painter_->Fonts().Width(font, text); });
-  if (textChanged) {
-    window_->PublishText(box, edit.Text());
-  }
-  Repaint(box);
 }
 
 bool X11Desktop::CreateMainWindow(ControlEvents& events) {
@@ -491,14 +394,12 @@ bool X11Desktop::CreateMainWindow(ControlEvents& events) {
                                              DefaultColormap(display_, screen), depth,
                                              std::move(*fonts), std::move(*pictures));
   for (const ControlRow& row : kControlTable) {
-    if (row.kind == ControlKind::EditBox) {
-      edits_[IndexOf(row.name)].SetText(row.initialText);
-    } else {
+    if (row.kind != ControlKind::EditBox) {
       labelTexts_[IndexOf(row.name)] = row.initialText;
     }
   }
   labelTexts_[IndexOf(Control::MainWindow)] = kMainWindow.title;
-  focusedBox_ = TabCycle().front();
+  boxes_.Fill();
   painter_->Repaint(kWholeWindow, *this);
   setUpPending_ = true;
   return true;
@@ -513,26 +414,8 @@ void X11Desktop::CompleteSetUp() {
   setUpPending_ = false;
   window_->SetIcon();
   window_->SetControlPointers();
-  OpenInputContext();
+  boxes_.OpenInputMethod();
   pointerWatch_ = PointerWatch::Start(display_);
-}
-
-void X11Desktop::OpenInputContext() {
-  XSetLocaleModifiers("");
-  XIM method = XOpenIM(display_, nullptr, nullptr, nullptr);
-  if (method == nullptr) {
-    XSetLocaleModifiers("@im=none");
-    method = XOpenIM(display_, nullptr, nullptr, nullptr);
-  }
-  if (method == nullptr) {
-    return;
-  }
-  inputMethod_ = OwnedInputMethod(display_, method);
-  XIC context = XCreateIC(method, XNInputStyle, XIMPreeditNothing | XIMStatusNothing,
-                          XNClientWindow, window_->Id(), XNFocusWindow, window_->Id(), nullptr);
-  if (context != nullptr) {
-    inputContext_ = OwnedInputContext(display_, context);
-  }
 }
 
 void X11Desktop::DestroyMainWindow() {
@@ -541,8 +424,7 @@ void X11Desktop::DestroyMainWindow() {
   pointerWatch_.reset();
   hotkeys_.ReleaseAll();
   messages_.DropAll();
-  inputContext_.Reset();
-  inputMethod_.Reset();
+  boxes_.CloseInputMethod();
   painter_.reset();
   window_.reset();
   XFlush(display_);
@@ -556,7 +438,7 @@ void X11Desktop::ShowMainWindow(ShowCommand command) {
 
 std::string X11Desktop::ReadControlText(Control control) {
   const std::string_view stored = IsEditBox(control)
-                                      ? std::string_view(EditOf(control).Text())
+                                      ? std::string_view(boxes_.Of(control).Text())
                                       : std::string_view(labelTexts_[IndexOf(control)]);
   std::string text = ReserveText(stored.size());
   text.assign(stored);
@@ -568,12 +450,7 @@ void X11Desktop::WriteControlText(Control control, std::string_view text) {
     return;
   }
   if (IsEditBox(control)) {
-    LineEdit& edit = EditOf(control);
-    if (edit.Text() != text) {
-      edit.SetText(text);
-      AfterEdit(control, true);
-    }
-    return;
+    return boxes_.Write(control, text);
   }
   std::string& stored = labelTexts_[IndexOf(control)];
   if (stored == text) {
@@ -623,16 +500,16 @@ std::string_view X11Desktop::LabelText(Control label) const {
   return labelTexts_[IndexOf(label)];
 }
 
-const LineEdit& X11Desktop::EditOf(Control box) const {
-  return edits_[IndexOf(box)];
+Window X11Desktop::BoxWindow() const {
+  return window_->Id();
 }
 
-LineEdit& X11Desktop::EditOf(Control box) {
-  return edits_[IndexOf(box)];
+int X11Desktop::TextWidth(Control box, std::string_view text) const {
+  return painter_->Fonts().Width(TextStyleOf(box)->font, text);
 }
 
-bool X11Desktop::ShowsFocus(Control box) const {
-  return windowHasKeyboard_ && box == focusedBox_;
+void X11Desktop::PublishText(Control box, std::string_view text) {
+  window_->PublishText(box, text);
 }
 
 }  // namespace pindrel::x11

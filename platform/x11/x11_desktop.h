@@ -3,8 +3,9 @@
 // posted hotkey messages, mouse and keys drive the picture buttons, the edit boxes and the window
 // drag), and the program's posted messages are dispatched one at a time between them.
 //
-// Implements every operation of PlatformOps. Does not: show an error box (the fatal message goes
-// to stderr), take clipboard transfers in INCR pieces, or follow monitors added while it runs.
+// Implements every operation of PlatformOps. The edit boxes, their keys, mouse, focus, clipboard
+// and input method are EditBoxes'. Does not: show an error box (the fatal message goes to stderr),
+// take clipboard transfers in INCR pieces, or follow monitors added while it runs.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -17,9 +18,8 @@
 #include "platform/platform_ops.h"
 #include "platform/x11/atoms.h"
 #include "platform/x11/button_input.h"
-#include "platform/x11/clipboard.h"
+#include "platform/x11/edit_boxes.h"
 #include "platform/x11/hotkey_grabs.h"
-#include "platform/x11/line_edit.h"
 #include "platform/x11/main_window.h"
 #include "platform/x11/message_model.h"
 #include "platform/x11/periodic_timers.h"
@@ -31,7 +31,7 @@
 
 namespace pindrel::x11 {
 
-class X11Desktop final : public PlatformOps, private WindowLook {
+class X11Desktop final : public PlatformOps, private WindowLook, private EditBoxHost {
  public:
   // `display` and `loads` must outlive the desktop; XTest must be present.
   X11Desktop(Display* display, StartupLoads& loads);
@@ -69,8 +69,14 @@ class X11Desktop final : public PlatformOps, private WindowLook {
   // WindowLook.
   ButtonLook LookOf(Control button) const override { return buttons_.LookOf(button); }
   std::string_view LabelText(Control label) const override;
-  const LineEdit& EditOf(Control box) const override;
-  bool ShowsFocus(Control box) const override;
+  const LineEdit& EditOf(Control box) const override { return boxes_.Of(box); }
+  bool ShowsFocus(Control box) const override { return boxes_.ShowsFocus(box); }
+
+  // EditBoxHost.
+  Window BoxWindow() const override;
+  int TextWidth(Control box, std::string_view text) const override;
+  void Repaint(Control control) override;
+  void PublishText(Control box, std::string_view text) override;
 
   MessageResult OwnProcedure(WindowHandle window, const Message& message);
   void WaitForInput();
@@ -83,16 +89,8 @@ class X11Desktop final : public PlatformOps, private WindowLook {
   void OnButtonPress(const XButtonEvent& event);
   void OnButtonRelease(const XButtonEvent& event);
   void OnMotion(const XMotionEvent& event);
-  void OnFocusChange(bool focused);
-  void OnSelectionNotify(const XSelectionEvent& event);
   void ApplyButtonChanges(const std::vector<ButtonChange>& changes);
-  void MoveFocusTo(Control box);
-  void AfterEdit(Control box, bool textChanged);
-  void PlaceCaret(Control box, int windowX, CaretMotion motion);
-  LineEdit& EditOf(Control box);
   Point RootOf(Point screen) const;
-  void Repaint(Control control);
-  void OpenInputContext();
   void CompleteSetUp();
 
   Display* display_;
@@ -103,21 +101,14 @@ class X11Desktop final : public PlatformOps, private WindowLook {
   MessageModel messages_;
   TimerTable timers_;
   HotkeyGrabs hotkeys_;
-  Clipboard clipboard_;
   ControlEvents* events_ = nullptr;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<WindowPainter> painter_;
-  OwnedInputMethod inputMethod_;
-  OwnedInputContext inputContext_;
 
   std::array<std::string, kControlCount + 1> labelTexts_;
-  std::array<LineEdit, kControlCount> edits_;
+  EditBoxes boxes_;
   ButtonInput buttons_;
   WindowDrag drag_;
-  Control focusedBox_ = Control::编辑框1;
-  std::optional<Control> selectingIn_;
-  std::optional<Control> pasteInto_;
-  bool windowHasKeyboard_ = false;
   bool setUpPending_ = false;
   std::unique_ptr<PointerWatch> pointerWatch_;
   std::optional<std::optional<Point>> pointerReading_;

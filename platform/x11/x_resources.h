@@ -30,6 +30,9 @@ class XOwned {
   Handle Get() const { return handle_; }
   explicit operator bool() const { return handle_ != Handle{}; }
 
+  // Forgets a resource the server or Xlib has freed already.
+  void Release() { handle_ = Handle{}; }
+
   void Reset() {
     if (handle_ != Handle{}) {
       Free{}(display_, handle_);
