@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Pindrel and runs every test: the format check, the unit tests (with the X11 program's
-# own), the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzzing run
-# of the text conversions, the round trip of every 32-bit integer through its text (about 80 s on
-# two cores), the unit tests cross-built for Windows and run under Wine, and the end-to-end suites
+# own), the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, bounded fuzzing runs
+# of the text conversions and of the edit boxes' line editor, the round trip of every 32-bit
+# integer through its text (about 80 s on two cores), the unit tests cross-built for Windows and run under Wine, and the end-to-end suites
 # that drive the real Windows program under Wine and the real X11 program under Xvfb.
 # Ends with one line "N passed, N failed".
 set -euo pipefail
@@ -78,19 +78,27 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPINDREL_SANITIZ
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build/sanitize
 
-echo "== fuzzing the text conversions for ${fuzz_seconds} s"
+# Runs libFuzzer target NAME for the fuzzing time on its own corpus and the given seed folders.
+fuzz() {
+  local name=$1
+  shift
+  mkdir -p "build/fuzz/corpus/$name"
+  if "build/fuzz/tests/fuzz/$name" -max_total_time="$fuzz_seconds" -print_final_stats=1 \
+      "build/fuzz/corpus/$name" "$@" >"build/fuzz/$name.log" 2>&1; then
+    tail -3 "build/fuzz/$name.log"
+    passed=$((passed + 1))
+  else
+    tail -40 "build/fuzz/$name.log"
+    failed=$((failed + 1))
+  fi
+}
+
+echo "== fuzzing the text conversions and the edit boxes' line editor, ${fuzz_seconds} s each"
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DPINDREL_TESTS=OFF -DPINDREL_FUZZ=ON >/dev/null
 cmake --build build/fuzz -j "$jobs"
-mkdir -p build/fuzz/corpus
-if build/fuzz/tests/fuzz/text_fuzz -max_total_time="$fuzz_seconds" -print_final_stats=1 \
-    build/fuzz/corpus tests/fuzz/seeds >build/fuzz/fuzz.log 2>&1; then
-  tail -3 build/fuzz/fuzz.log
-  passed=$((passed + 1))
-else
-  tail -40 build/fuzz/fuzz.log
-  failed=$((failed + 1))
-fi
+fuzz text_fuzz tests/fuzz/seeds
+fuzz line_edit_fuzz
 
 echo "== every 32-bit integer through its text and back"
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPINDREL_TESTS=OFF \
