@@ -234,6 +234,17 @@ typing_and_short_period() {
   printf '%s' "$long" | xclip -selection clipboard >/dev/null 2>&1
   xdotool key End shift+Home ctrl+v
   expect_control 编辑框5 "$long"
+  step="Ctrl+A, Return and KP_Enter"
+  xdotool key ctrl+a Return KP_Enter
+  sleep 0.2
+  expect_control 编辑框5 "$long"
+  step="Tab into 编辑框6, Return, then a digit typed over its selected text"
+  xdotool key Tab Return
+  sleep 0.2
+  expect_control 编辑框6 3900
+  xdotool type 7
+  expect_control 编辑框6 7
+  step=""
   set_bounds "$log" 500 500
   skip=$(press_count "$log")
   xdotool key F9
