@@ -21,7 +21,7 @@ windows=(
 )
 x11=(
   libx11-dev libxtst-dev libxft-dev libfontconfig-dev libfreetype-dev libpng-dev libxrandr-dev
-  xclip x11-xserver-utils "${desktop_tests[@]}"
+  xclip x11-xserver-utils uim-xim locales "${desktop_tests[@]}"
 )
 
 groups=("$@")

@@ -119,5 +119,8 @@ run_suite tests/e2e/wine/run.sh
 echo "== the X11 program under Xvfb"
 run_suite tests/e2e/x11/run.sh
 
+echo "== the X11 program with an input method that starts late and restarts"
+run_suite tests/e2e/x11/input_method.sh
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
