@@ -19,6 +19,8 @@ struct Atoms {
   Atom netWmStateMaximisedVertically;
   Atom netWmMoveResize;
   Atom netActiveWindow;
+  Atom netWmUserTime;
+  Atom netWmPing;
   Atom netSupported;
   Atom wmProtocols;
   Atom wmDeleteWindow;

@@ -111,6 +111,7 @@ void MainWindow::Show(ShowCommand command) {
       shown_ = false;
       return;
     case ShowCommand::Show:
+      PublishUserTime();
       MapAs(NormalState);
       Activate();
       return;
@@ -142,21 +143,38 @@ void MainWindow::MapAs(int initialState) {
   shown_ = true;
 }
 
-// A window manager activates on request; without one the window takes the keyboard focus itself
-// once it is mapped.
+void MainWindow::NoteUserInput(Time time) {
+  if (userTime_.Note(time) && shown_) {
+    PublishUserTime();
+  }
+}
+
+void MainWindow::PublishUserTime() {
+  if (const std::optional<unsigned long> time = userTime_.Get()) {
+    SetLongs(display_, Id(), atoms_.netWmUserTime, XA_CARDINAL, {static_cast<long>(*time)});
+  }
+}
+
+// A window manager activates on request, with the time of the key press that asked for the
+// window: a manager that prevents focus stealing compares it with the user's latest input to the
+// window in front, and some refuse a request without a time. Before any key press (the first
+// showing at start-up) no request is made, and the manager treats the window as any new one.
+// Without a manager the window takes the keyboard focus itself once it is mapped.
 void MainWindow::Activate() {
   if (!WindowManagerSupports(atoms_.netActiveWindow)) {
     focusOnMap_ = true;
     return;
   }
-  AskWindowManager(display_, Id(), atoms_.netActiveWindow,
-                   {kSourceIsApplication, CurrentTime, 0, 0, 0});
+  if (const std::optional<unsigned long> time = userTime_.Get()) {
+    AskWindowManager(display_, Id(), atoms_.netActiveWindow,
+                     {kSourceIsApplication, static_cast<long>(*time), 0, 0, 0});
+  }
 }
 
 void MainWindow::OnMapped() {
   if (focusOnMap_) {
     focusOnMap_ = false;
-    XSetInputFocus(display_, Id(), RevertToParent, CurrentTime);
+    XSetInputFocus(display_, Id(), RevertToParent, userTime_.Get().value_or(CurrentTime));
   }
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/platform_ops.h"
 #include "platform/x11/atoms.h"
+#include "platform/x11/user_time.h"
 #include "platform/x11/x_resources.h"
 #include "ui/control.h"
 #include "ui/geometry.h"
@@ -37,6 +38,9 @@ class MainWindow {
   // The text other programs read for the control (the title for the window itself).
   void PublishText(Control control, std::string_view text);
 
+  // A key press, a hotkey's too, at the server time `time`: the window manager learns of it in
+  // _NET_WM_USER_TIME, and the next activation asks with this time.
+  void NoteUserInput(Time time);
   void Show(ShowCommand command);
   // Shown in any state, minimised too, until hidden.
   bool IsShown() const { return shown_; }
@@ -50,6 +54,7 @@ class MainWindow {
   void MapAs(int initialState);
   void Activate();
   void AskForMaximised();
+  void PublishUserTime();
 
   Display* display_;
   const Atoms& atoms_;
@@ -57,6 +62,7 @@ class MainWindow {
   std::array<OwnedWindow, kControlCount> controls_;
   OwnedCursor textPointer_;
   OwnedCursor handPointer_;
+  LatestUserTime userTime_;
   bool shown_ = false;
   bool focusOnMap_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <limits.h>
 #include <unistd.h>
 
 namespace pindrel::x11 {
@@ -32,6 +33,21 @@ std::string_view CutAtCharacter(std::string_view text, std::size_t bytes) {
     --end;
   }
   return text.substr(0, end);
+}
+
+// The host name in WM_CLIENT_MACHINE: a window manager reads _NET_WM_PID as a process of that
+// machine only, to offer ending a program that stopped answering its pings.
+void SetClientMachine(Display* display, Window window) {
+  char host[HOST_NAME_MAX + 1] = {};
+  if (gethostname(host, sizeof host - 1) != 0) {
+    return;
+  }
+  char* list[] = {host};
+  XTextProperty machine = {};
+  if (XStringListToTextProperty(list, 1, &machine) != 0) {
+    XSetWMClientMachine(display, window, &machine);
+    XFree(machine.value);
+  }
 }
 
 }  // namespace
@@ -65,6 +81,15 @@ void AskWindowManager(Display* display, Window window, Atom request,
              SubstructureRedirectMask | SubstructureNotifyMask, &message);
 }
 
+// The answer is the ping itself, time and window unchanged, addressed to the root window.
+void AnswerPing(Display* display, const XClientMessageEvent& ping) {
+  const Window root = DefaultRootWindow(display);
+  XEvent reply = {};
+  reply.xclient = ping;
+  reply.xclient.window = root;
+  XSendEvent(display, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &reply);
+}
+
 void SetTopLevelHints(Display* display, Window window, const Atoms& atoms, int width, int height) {
   // flags, functions, decorations, input mode, status: decorations given, and none of them.
   SetLongs(display, window, atoms.motifWmHints, atoms.motifWmHints,
@@ -72,6 +97,7 @@ void SetTopLevelHints(Display* display, Window window, const Atoms& atoms, int w
   SetLongs(display, window, atoms.netWmWindowType, XA_ATOM,
            {static_cast<long>(atoms.netWmWindowTypeNormal)});
   SetLongs(display, window, atoms.netWmPid, XA_CARDINAL, {static_cast<long>(getpid())});
+  SetClientMachine(display, window);
 
   XSizeHints* size = XAllocSizeHints();
   size->flags = PPosition | PMinSize | PMaxSize;
@@ -87,8 +113,8 @@ void SetTopLevelHints(Display* display, Window window, const Atoms& atoms, int w
   XSetWMHints(display, window, hints);
   XFree(hints);
 
-  Atom protocols[] = {atoms.wmDeleteWindow};
-  XSetWMProtocols(display, window, protocols, 1);
+  Atom protocols[] = {atoms.wmDeleteWindow, atoms.netWmPing};
+  XSetWMProtocols(display, window, protocols, 2);
 }
 
 std::vector<long> IconProperty(const DecodedPicture& picture) {

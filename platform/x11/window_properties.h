@@ -18,7 +18,8 @@ namespace pindrel::x11 {
 void SetUtf8Property(Display* display, Window window, Atom property, Atom utf8String,
                      std::string_view text);
 
-// No decorations, fixed size, normal window type, close through WM_DELETE_WINDOW, the process id.
+// No decorations, fixed size, normal window type, close through WM_DELETE_WINDOW, answers to the
+// manager's pings, the process id and the machine it runs on.
 void SetTopLevelHints(Display* display, Window window, const Atoms& atoms, int width, int height);
 
 // The _NET_WM_ICON value of a picture: width, height, then one ARGB pixel per long.
@@ -33,5 +34,8 @@ inline constexpr long kSourceIsApplication = 1;
 // Sends the window manager a request about `window`: a format-32 client message to the root.
 void AskWindowManager(Display* display, Window window, Atom request,
                       const std::array<long, 5>& data);
+
+// Sends the window manager's _NET_WM_PING back to it, on the root window.
+void AnswerPing(Display* display, const XClientMessageEvent& ping);
 
 }  // namespace pindrel::x11

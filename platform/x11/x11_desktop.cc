@@ -14,6 +14,7 @@
 #include "platform/x11/monitor_query.h"
 #include "platform/x11/screen_coordinates.h"
 #include "platform/x11/timer_schedule.h"
+#include "platform/x11/window_properties.h"
 #include "ui/control_table.h"
 #include "ui/skin.h"
 #include "values/text.h"
@@ -255,6 +256,7 @@ void X11Desktop::HandleEvent(XEvent& event) {
   }
   switch (event.type) {
     case KeyPress:
+      window_->NoteUserInput(event.xkey.time);
       if (event.xkey.window != root_) {
         return OnKeyPress(event.xkey);
       }
@@ -293,12 +295,19 @@ void X11Desktop::HandleEvent(XEvent& event) {
         boxes_.OnFocusChange(event.type == FocusIn);
       }
       return;
-    case ClientMessage:
-      if (event.xclient.message_type == atoms_.wmProtocols &&
-          static_cast<Atom>(event.xclient.data.l[0]) == atoms_.wmDeleteWindow) {
+    case ClientMessage: {
+      const XClientMessageEvent& message = event.xclient;
+      if (message.message_type != atoms_.wmProtocols || message.format != 32) {
+        return;
+      }
+      const auto protocol = static_cast<Atom>(message.data.l[0]);
+      if (protocol == atoms_.wmDeleteWindow) {
         PostToWindow(HandleOfControl(Control::MainWindow), {kCloseMessage, 0, 0});
+      } else if (protocol == atoms_.netWmPing) {
+        AnswerPing(display_, message);
       }
       return;
+    }
     case MapNotify:
       return window_->OnMapped();
     case SelectionRequest:
