@@ -6,7 +6,8 @@
 #
 # core: compilers, CMake, GoogleTest, Google Benchmark, the fuzzer runtime, clang-format.
 # windows: the mingw-w64 cross-toolchain, zlib for it, Wine and what its tests drive it with.
-# x11: the X11 libraries, fonts, Xvfb and the tools the X11 tests drive the program with.
+# x11: the X11 libraries, fonts, Xvfb, the tools the X11 tests drive the program with, and the
+# window managers they run it under.
 set -euo pipefail
 
 core=(
@@ -21,7 +22,8 @@ windows=(
 )
 x11=(
   libx11-dev libxtst-dev libxft-dev libfontconfig-dev libfreetype-dev libpng-dev libxrandr-dev
-  xclip x11-xserver-utils uim-xim locales "${desktop_tests[@]}"
+  xclip x11-xserver-utils uim-xim locales xfwm4 xfconf openbox metacity wmctrl dbus-daemon
+  "${desktop_tests[@]}"
 )
 
 groups=("$@")

@@ -2,8 +2,9 @@
 # Builds Pindrel and runs every test: the format check, the unit tests (with the X11 program's
 # own), the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, bounded fuzzing runs
 # of the text conversions and of the edit boxes' line editor, the round trip of every 32-bit
-# integer through its text (about 80 s on two cores), the unit tests cross-built for Windows and run under Wine, and the end-to-end suites
-# that drive the real Windows program under Wine and the real X11 program under Xvfb.
+# integer through its text (about 80 s on two cores), the unit tests cross-built for Windows and
+# run under Wine, and the end-to-end suites that drive the real Windows program under Wine and the
+# real X11 program under Xvfb, bare and under the window managers xfwm4, openbox and metacity.
 # Ends with one line "N passed, N failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -118,6 +119,9 @@ run_suite tests/e2e/wine/run.sh
 
 echo "== the X11 program under Xvfb"
 run_suite tests/e2e/x11/run.sh
+
+echo "== the X11 program under the window managers xfwm4, openbox and metacity"
+run_suite tests/e2e/x11/window_managers.sh
 
 echo "== the X11 program with an input method that starts late and restarts"
 run_suite tests/e2e/x11/input_method.sh

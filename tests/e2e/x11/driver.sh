@@ -52,7 +52,7 @@ start_recorder() {
   "$x11_tools/click_recorder" "$1" "$2" "$3" "$4" "$log" >"$out" &
   recorder_pid=$!
   on_exit "kill $recorder_pid"
-  wait_until 10 grep -q '^mapped ' "$out" || return 1
+  wait_until 10 grep -qs "^mapped " "$out" || return 1
   recorder_window=$(awk '{ print $2 }' "$out")
 }
 
