@@ -3,10 +3,10 @@
 # focus-stealing prevention on), openbox and metacity, each started by the suite on a fresh Xvfb.
 # Under each one the program's window shows without a title bar or border, centred, in the
 # manager's client list; F4 takes it out and brings it back activated in front of the window the
-# user clicked last, asking with the time of the F4 press; 最小化 minimises it; the manager's ping
-# is answered; dragging the background moves it; and closing it from the manager (wmctrl -c, and
-# its Alt+F4 key), Esc and 关闭 each end the program with exit code 0. Prints what each manager
-# showed. Ends with "N passed, N failed" (about 20 s).
+# user clicked last, asking with the time of the F4 press; hotkeys and typing work; 最小化
+# minimises it; the manager's ping is answered; dragging the background moves it; and closing it
+# from the manager (wmctrl -c, and its Alt+F4 key), Esc and 关闭 each end the program with exit
+# code 0. Prints what each manager showed. Ends with "N passed, N failed" (about 25 s).
 set -euo pipefail
 suite_dir=$(cd "$(dirname "$0")" && pwd)
 source "$suite_dir/../common.sh"
@@ -206,6 +206,22 @@ hide_and_show() {
   expect_eq "$wm: _NET_WM_USER_TIME is the time of the F4 press" "$last" "$user_time"
 }
 
+# The keyboard under the manager: a hotkey reaches the program whichever window is in front, and
+# a click into an edit box gives the window the keys typed next.
+hotkey_and_typing() {
+  local wm=$1 window=$pindrel_window
+  xdotool mousemove 650 350 click 1
+  key_at F7 100 200
+  wait_until 3 control_text_is 编辑框1 100 || true
+  expect_eq "$wm: F7 with the other window in front captures the corner" 100 "$(control_text 编辑框1)"
+  click_in_window "$window" 300 73
+  wait_until 3 has_focus "$window" || true
+  xdotool key End shift+Home
+  xdotool type --delay 20 1234
+  wait_until 3 control_text_is 编辑框5 1234 || true
+  expect_eq "$wm: a click into 编辑框5 lets the user type there" 1234 "$(control_text 编辑框5)"
+}
+
 minimise_and_back() {
   local wm=$1 window=$pindrel_window
   click_in_window "$window" 348 10
@@ -287,14 +303,16 @@ under() {
   "$x11_tools/wm_messages" watch >"$messages" &
   on_exit "kill $!"
   wait_until 5 grep -q '^watching' "$messages"
-  # The other window, where the program's window shows.
-  start_recorder 600 300 700 500 "$work/$wm.clicks"
+  # The other window, under the left part of the program's window (766..1153 x 433..647) and over
+  # it once clicked.
+  start_recorder 600 300 300 500 "$work/$wm.clicks"
   if ! start_pindrel "$work/$wm.pindrel.log"; then
     fail "$wm: the program shows its window"
     return
   fi
   started "$wm"
   hide_and_show "$wm" "$messages"
+  hotkey_and_typing "$wm"
   minimise_and_back "$wm"
   drag_background "$wm"
   check "$wm: the window manager logs no complaint about the program" no_complaints \
