@@ -6,7 +6,8 @@
 # user clicked last, asking with the time of the F4 press; hotkeys and typing work; 最小化
 # minimises it; the manager's ping is answered; dragging the background moves it; and closing it
 # from the manager (wmctrl -c, and its Alt+F4 key), Esc and 关闭 each end the program with exit
-# code 0. Prints what each manager showed. Ends with "N passed, N failed" (about 25 s).
+# code 0. Prints what each manager showed. Ends with "N passed, N failed" (about 20 s, 40 s on a
+# busy machine).
 set -euo pipefail
 suite_dir=$(cd "$(dirname "$0")" && pwd)
 source "$suite_dir/../common.sh"
