@@ -157,9 +157,9 @@ void MainWindow::PublishUserTime() {
 
 // A window manager activates on request, with the time of the key press that asked for the
 // window: a manager that prevents focus stealing compares it with the user's latest input to the
-// window in front, and some refuse a request without a time. Before any key press (the first
-// showing at start-up) no request is made, and the manager treats the window as any new one.
-// Without a manager the window takes the keyboard focus itself once it is mapped.
+// window in front (metacity logs a request without a time as a client's bug). Before any key press
+// (the first showing at start-up) no request is made, and the manager treats the window as any new
+// one. Without a manager the window takes the keyboard focus itself once it is mapped.
 void MainWindow::Activate() {
   if (!WindowManagerSupports(atoms_.netActiveWindow)) {
     focusOnMap_ = true;
