@@ -38,8 +38,8 @@ class MainWindow {
   // The text other programs read for the control (the title for the window itself).
   void PublishText(Control control, std::string_view text);
 
-  // A key press, a hotkey's too, at the server time `time`: the window manager learns of it in
-  // _NET_WM_USER_TIME, and the next activation asks with this time.
+  // A key or button press, a hotkey's too, at the server time `time`: the window manager learns of
+  // it in _NET_WM_USER_TIME, and the next activation asks with this time.
   void NoteUserInput(Time time);
   void Show(ShowCommand command);
   // Shown in any state, minimised too, until hidden.

@@ -1,8 +1,8 @@
-// The server time of the user's latest key press, which the window manager is told with every
-// request to activate the window and in _NET_WM_USER_TIME: from it the manager decides whether
-// the window may take the focus from the one the user works in. Server times are milliseconds in
-// 32 bits that wrap around after about 49.7 days, so "later" is decided modulo 2^32: a time less
-// than half that range ahead of another is the later one.
+// The server time of the user's latest key or button press, which the window manager is told with
+// every request to activate the window and in _NET_WM_USER_TIME: from it the manager decides
+// whether the window may take the focus from the one the user works in. Server times are
+// milliseconds in 32 bits that wrap around after about 49.7 days, so "later" is decided modulo
+// 2^32: a time less than half that range ahead of another is the later one.
 #pragma once
 
 #include <optional>

@@ -279,6 +279,7 @@ void X11Desktop::HandleEvent(XEvent& event) {
       }
       return;
     case ButtonPress:
+      window_->NoteUserInput(event.xbutton.time);
       return OnButtonPress(event.xbutton);
     case ButtonRelease:
       return OnButtonRelease(event.xbutton);
