@@ -15,8 +15,10 @@ struct Monitor {
   bool primary = false;
 };
 
-// The primary monitor; the first one when none is marked primary; the whole root window when
-// the server reports no monitor at all.
+// The monitor the program's coordinates count from: the one marked primary; when none is, the
+// first one that holds the root window's (0,0), as a desktop whose monitors the user arranged
+// puts its first monitor there; when none holds it, the one nearest to (0,0) (the first of equally
+// near ones); the whole root window when the server reports no monitor at all.
 Rect PrimaryMonitorOf(std::span<const Monitor> monitors, Rect root);
 
 constexpr Point RootToScreen(Point root, Rect primary) {
