@@ -4,6 +4,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/x11/key_mapping.h"
 #include "platform/x11/x_display.h"
@@ -29,12 +30,26 @@ unsigned NumLockMaskOf(Display* display) {
   return mask;
 }
 
+// The XKB notifications of a changed keyboard: `setxkbmap` sends only a new-keyboard notification,
+// and an XKB client (which this program is, for its repeat detection) gets no core MappingNotify
+// unless it asks for the map notifications, from which Xlib then makes one.
+constexpr unsigned kKeyboardChangeEvents = XkbMapNotifyMask | XkbNewKeyboardNotifyMask;
+
 }  // namespace
 
 HotkeyGrabs::HotkeyGrabs(Display* display, Window root)
     : display_(display), root_(root), numLockMask_(NumLockMaskOf(display)) {
   Bool detectable = False;
   XkbSetDetectableAutoRepeat(display_, True, &detectable);
+  int opcode = 0;
+  int errorBase = 0;
+  int major = XkbMajorVersion;
+  int minor = XkbMinorVersion;
+  if (XkbQueryExtension(display_, &opcode, &xkbEventBase_, &errorBase, &major, &minor)) {
+    XkbSelectEvents(display_, XkbUseCoreKbd, kKeyboardChangeEvents, kKeyboardChangeEvents);
+  } else {
+    xkbEventBase_ = -1;
+  }
 }
 
 bool HotkeyGrabs::Register(WindowHandle owner, std::int32_t identifier, std::uint32_t modifiers,
@@ -42,23 +57,67 @@ bool HotkeyGrabs::Register(WindowHandle owner, std::int32_t identifier, std::uin
   const std::optional<unsigned long> keysym = KeysymOfVirtualKey(key);
   const KeyCode keycode = keysym ? XKeysymToKeycode(display_, *keysym) : 0;
   const unsigned mask = ModifierMaskOf(modifiers);
-  const bool ownedAlready = std::any_of(grabs_.begin(), grabs_.end(), [&](const Grab& grab) {
-    return grab.keycode == keycode && grab.modifiers == mask;
-  });
-  if (keycode == 0 || ownedAlready) {
+  if (keycode == 0 || IsGrabbed(keycode, mask)) {
     return false;
   }
-  const Grab grab = {owner, identifier, keycode, mask};
+  const Grab grab = {owner, identifier, *keysym, keycode, mask};
+  if (!TryGrab(grab)) {
+    return false;
+  }
+  grabs_.push_back(grab);
+  return true;
+}
+
+bool HotkeyGrabs::TryGrab(const Grab& grab) {
   ErrorTrap trap(display_);
-  for (unsigned variant : LockVariants(mask, numLockMask_)) {
-    XGrabKey(display_, keycode, variant, root_, False, GrabModeAsync, GrabModeAsync);
+  for (unsigned variant : LockVariants(grab.modifiers, numLockMask_)) {
+    XGrabKey(display_, grab.keycode, variant, root_, False, GrabModeAsync, GrabModeAsync);
   }
   if (trap.Sync() > 0) {
     Ungrab(grab);
     return false;
   }
-  grabs_.push_back(grab);
   return true;
+}
+
+bool HotkeyGrabs::IsGrabbed(KeyCode keycode, unsigned modifiers) const {
+  return std::any_of(grabs_.begin(), grabs_.end(), [&](const Grab& grab) {
+    return grab.keycode == keycode && grab.modifiers == modifiers;
+  });
+}
+
+bool HotkeyGrabs::IsKeyboardChange(const XEvent& event) const {
+  if (event.type == MappingNotify) {
+    return event.xmapping.request == MappingKeyboard || event.xmapping.request == MappingModifier;
+  }
+  if (xkbEventBase_ < 0 || event.type != xkbEventBase_) {
+    return false;
+  }
+  const int xkbType = reinterpret_cast<const XkbAnyEvent&>(event).xkb_type;
+  return xkbType == XkbMapNotify || xkbType == XkbNewKeyboardNotify;
+}
+
+void HotkeyGrabs::Regrab() {
+  for (const Grab& grab : grabs_) {
+    Ungrab(grab);
+  }
+  numLockMask_ = NumLockMaskOf(display_);
+  for (Grab& grab : grabs_) {
+    grab.keycode = 0;
+  }
+  for (Grab& grab : grabs_) {
+    const KeyCode keycode = XKeysymToKeycode(display_, grab.keysym);
+    if (keycode == 0 || IsGrabbed(keycode, grab.modifiers)) {
+      continue;
+    }
+    grab.keycode = keycode;
+    if (!TryGrab(grab)) {
+      grab.keycode = 0;
+      const char* name = XKeysymToString(grab.keysym);
+      std::fprintf(stderr, "pindrel: after the keyboard changed, another program holds %s\n",
+                   name != nullptr ? name : "a hotkey's key");
+    }
+  }
 }
 
 bool HotkeyGrabs::Unregister(WindowHandle owner, std::int32_t identifier) {
@@ -81,6 +140,9 @@ void HotkeyGrabs::ReleaseAll() {
 }
 
 void HotkeyGrabs::Ungrab(const Grab& grab) {
+  if (grab.keycode == 0) {
+    return;  // keycode 0 is AnyKey: ungrabbing it would release every key
+  }
   for (unsigned variant : LockVariants(grab.modifiers, numLockMask_)) {
     XUngrabKey(display_, grab.keycode, variant, root_);
   }

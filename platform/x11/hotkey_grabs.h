@@ -2,6 +2,8 @@
 // combination of the lock modifiers, so it still fires with CapsLock or NumLock on. A key that
 // another client holds already makes the server answer BadAccess: the registration is refused
 // and the grabs that did succeed are released. Held keys repeat; only the first press fires.
+// When the keyboard mapping or the modifier mapping changes, every hotkey is grabbed again: its
+// key may sit on another keycode then, and NumLock on another modifier.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -32,6 +34,15 @@ class HotkeyGrabs {
   bool Unregister(WindowHandle owner, std::int32_t identifier);
   void ReleaseAll();
 
+  // Whether `event` tells of a change of the keyboard mapping or the modifier mapping (a core
+  // MappingNotify, or XKB's notification of a new map or a new keyboard); the caller then calls
+  // Regrab, once for a burst of them.
+  bool IsKeyboardChange(const XEvent& event) const;
+  // Releases every grab and grabs each hotkey's key again at its keycode under the present
+  // mapping. A hotkey whose key has no keycode now, or whose key another client holds, stays
+  // registered without a grab (and is tried again at the next change).
+  void Regrab();
+
   // The hotkey a key press on the root window fires; none for a repeat or an unknown key.
   std::optional<FiredHotkey> OnKeyPress(const XKeyEvent& event);
   void OnKeyRelease(const XKeyEvent& event);
@@ -40,15 +51,20 @@ class HotkeyGrabs {
   struct Grab {
     WindowHandle owner;
     std::int32_t identifier;
-    KeyCode keycode;
+    KeySym keysym;
+    KeyCode keycode;  // 0 while the key is not grabbed
     unsigned modifiers;
   };
 
+  // Grabs the key under every lock variant; on refusal, releases what was grabbed.
+  bool TryGrab(const Grab& grab);
   void Ungrab(const Grab& grab);
+  bool IsGrabbed(KeyCode keycode, unsigned modifiers) const;
 
   Display* display_;
   Window root_;
   unsigned numLockMask_ = 0;
+  int xkbEventBase_ = -1;  // -1 without XKB
   std::vector<Grab> grabs_;
   KeyRepeatFilter repeats_;
 };

@@ -29,4 +29,34 @@ Rect QueryPrimaryMonitor(Display* display, Window root) {
   return PrimaryMonitorOf(monitors, whole);
 }
 
+MonitorChanges::MonitorChanges(Display* display, Window root) : root_(root) {
+  XSelectInput(display, root, StructureNotifyMask);
+  int errorBase = 0;
+  if (XRRQueryExtension(display, &randrEventBase_, &errorBase)) {
+    XRRSelectInput(display, root,
+                   RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask | RROutputChangeNotifyMask);
+  } else {
+    randrEventBase_ = -1;
+  }
+}
+
+bool MonitorChanges::IsChange(XEvent& event) const {
+  if (event.type == ConfigureNotify && event.xconfigure.window == root_) {
+    XRRUpdateConfiguration(&event);
+    return true;
+  }
+  if (randrEventBase_ < 0) {
+    return false;
+  }
+  if (event.type == randrEventBase_ + RRScreenChangeNotify) {
+    XRRUpdateConfiguration(&event);
+    return true;
+  }
+  if (event.type == randrEventBase_ + RRNotify) {
+    const int subtype = reinterpret_cast<const XRRNotifyEvent&>(event).subtype;
+    return subtype == RRNotify_CrtcChange || subtype == RRNotify_OutputChange;
+  }
+  return false;
+}
+
 }  // namespace pindrel::x11

@@ -55,6 +55,7 @@ X11Desktop::X11Desktop(Display* display, StartupLoads& loads)
       loads_(loads),
       root_(DefaultRootWindow(display)),
       atoms_(InternAtoms(display)),
+      monitorChanges_(display, root_),
       primary_(QueryPrimaryMonitor(display, root_)),
       messages_([this](WindowHandle window, const Message& message) {
         return OwnProcedure(window, message);
@@ -195,13 +196,19 @@ void X11Desktop::PostQuit(int exitCode) {
   messages_.RequestQuit(exitCode);
 }
 
-// Sleeps until the X connection, a timer or the pointer watch has something; a timer's expiry is
-// posted at once, and what the server sent goes into Xlib's event queue. Once the watch has
-// reported a motion it is left unpolled while a timer runs: the next reading takes its reports in
-// one go, so a moving mouse does not wake the program once per motion.
+// Sleeps until the X connection, a timer, the pointer watch or a quit signal has something; a
+// timer's expiry is posted at once, a quit signal as the close request Esc makes, and what the
+// server sent goes into Xlib's event queue. Once the watch has reported a motion it is left
+// unpolled while a timer runs: the next reading takes its reports in one go, so a moving mouse
+// does not wake the program once per motion. The hotkeys are grabbed again here, once for a burst
+// of keyboard changes, as one `setxkbmap` or `xmodmap` sends several.
 void X11Desktop::WaitForInput() {
   if (setUpPending_ && !window_->IsShown()) {
     CompleteSetUp();
+  }
+  if (keyboardChanged_) {
+    keyboardChanged_ = false;
+    hotkeys_.Regrab();
   }
   FlushRequests();
   if (XQLength(display_) > 0) {
@@ -212,6 +219,10 @@ void X11Desktop::WaitForInput() {
   if (watching) {
     fds.push_back({.fd = pointerWatch_->Descriptor(), .events = POLLIN, .revents = 0});
   }
+  const std::size_t signalEntry = fds.size();
+  if (quitSignals_.Descriptor() >= 0) {
+    fds.push_back({.fd = quitSignals_.Descriptor(), .events = POLLIN, .revents = 0});
+  }
   timers_.AddPollEntries(fds);
   if (poll(fds.data(), fds.size(), timers_.PollTimeoutMs(MonotonicNs())) < 0) {
     return;
@@ -221,6 +232,9 @@ void X11Desktop::WaitForInput() {
   }
   if (watching && fds[1].revents != 0) {
     pointerWatch_->ReadReports();
+  }
+  if (quitSignals_.Descriptor() >= 0 && fds[signalEntry].revents != 0 && quitSignals_.Take()) {
+    PostToWindow(HandleOfControl(Control::MainWindow), {kCloseMessage, 0, 0});
   }
   for (const TimerExpiry& expiry : timers_.TakeExpiries(fds, MonotonicNs())) {
     PostToWindow(HandleOfControl(Control::MainWindow),
@@ -319,8 +333,16 @@ void X11Desktop::HandleEvent(XEvent& event) {
       return boxes_.OnSelectionNotify(event.xselection);
     case MappingNotify:
       XRefreshKeyboardMapping(&event.xmapping);
+      keyboardChanged_ = keyboardChanged_ || hotkeys_.IsKeyboardChange(event);
       return;
     default:
+      // The origin follows the monitors at once; readings taken against the old one are void.
+      if (monitorChanges_.IsChange(event)) {
+        primary_ = QueryPrimaryMonitor(display_, root_);
+        pointerReading_.reset();
+      } else if (hotkeys_.IsKeyboardChange(event)) {
+        keyboardChanged_ = true;
+      }
       return;
   }
 }
@@ -491,6 +513,10 @@ LocalTime X11Desktop::ReadLocalTime() {
   timespec now = {};
   clock_gettime(CLOCK_REALTIME, &now);
   tm local = {};
+  // localtime_r keeps the zone it first read; tzset reads it again when the file behind
+  // /etc/localtime has changed (a stat, no more, when it has not), so the clock follows a change
+  // of the time zone made while the program runs.
+  tzset();
   localtime_r(&now.tv_sec, &local);
   return {.year = local.tm_year + 1900,
           .month = local.tm_mon + 1,

@@ -5,7 +5,7 @@
 //
 // Implements every operation of PlatformOps. The edit boxes, their keys, mouse, focus, clipboard
 // and input method are EditBoxes'. Does not: show an error box (the fatal message goes to stderr),
-// take clipboard transfers in INCR pieces, or follow monitors added while it runs.
+// or take clipboard transfers in INCR pieces.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -22,8 +22,10 @@
 #include "platform/x11/hotkey_grabs.h"
 #include "platform/x11/main_window.h"
 #include "platform/x11/message_model.h"
+#include "platform/x11/monitor_query.h"
 #include "platform/x11/periodic_timers.h"
 #include "platform/x11/pointer_watch.h"
+#include "platform/x11/quit_signals.h"
 #include "platform/x11/startup_loads.h"
 #include "platform/x11/window_drag.h"
 #include "platform/x11/window_painter.h"
@@ -97,10 +99,12 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
   StartupLoads& loads_;
   Window root_;
   Atoms atoms_;
+  MonitorChanges monitorChanges_;
   Rect primary_;
   MessageModel messages_;
   TimerTable timers_;
   HotkeyGrabs hotkeys_;
+  QuitSignals quitSignals_;
   ControlEvents* events_ = nullptr;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<WindowPainter> painter_;
@@ -110,6 +114,7 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
   ButtonInput buttons_;
   WindowDrag drag_;
   bool setUpPending_ = false;
+  bool keyboardChanged_ = false;
   std::unique_ptr<PointerWatch> pointerWatch_;
   std::optional<std::optional<Point>> pointerReading_;
   unsigned long flushedUpTo_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/x11/x_display.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace pindrel::x11 {
 
@@ -25,12 +26,22 @@ int OnXError(Display* display, XErrorEvent* error) {
   return 0;
 }
 
+constexpr int kLostServer = 1;
+
+// Xlib ends the program when this returns, so it ends it itself, without running the exit
+// handlers: they would make requests on the lost connection.
+int OnLostConnection(Display* /*display*/) {
+  std::fputs("pindrel: lost the connection to the X server\n", stderr);
+  std::_Exit(kLostServer);
+}
+
 }  // namespace
 
 DisplayConnection OpenDisplay() {
   DisplayConnection display(XOpenDisplay(nullptr));
   if (display) {
     XSetErrorHandler(OnXError);
+    XSetIOErrorHandler(OnLostConnection);
   }
   return display;
 }

@@ -1,6 +1,8 @@
 // The connection to the X server and the program's X error handling. An X error never ends the
 // program: errors of requests made inside an ErrorTrap are counted for the caller (a refused key
-// grab, for instance), any other error is reported on stderr and otherwise ignored.
+// grab, for instance), any other error is reported on stderr and otherwise ignored. Losing the
+// connection (the server ended or went away) ends the program at once with one line on stderr and
+// exit code 1: nothing can be shown or clicked any more, and no grab outlives the connection.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -14,7 +16,7 @@ struct DisplayCloser {
 };
 using DisplayConnection = std::unique_ptr<Display, DisplayCloser>;
 
-// The display named by DISPLAY, with the error handler installed; null when it cannot be opened.
+// The display named by DISPLAY, with the error handlers installed; null when it cannot be opened.
 DisplayConnection OpenDisplay();
 
 // Counts the X errors caused by the requests made while it lives. Traps do not nest.
