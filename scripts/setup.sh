@@ -22,8 +22,8 @@ windows=(
 )
 x11=(
   libx11-dev libxtst-dev libxft-dev libfontconfig-dev libfreetype-dev libpng-dev libxrandr-dev
-  xclip x11-xserver-utils uim-xim locales xfwm4 xfconf openbox metacity wmctrl dbus-daemon
-  "${desktop_tests[@]}"
+  xclip x11-xserver-utils x11-xkb-utils tzdata uim-xim locales xfwm4 xfconf openbox metacity
+  wmctrl dbus-daemon "${desktop_tests[@]}"
 )
 
 groups=("$@")

@@ -1,7 +1,8 @@
 # Shared by the end-to-end suites (sourced, not run): a private X server, and the pass/fail tally
 # that ends every suite with its line "N passed, N failed".
 #
-#   start_xvfb [WxHxD]       starts Xvfb on a free display, exports DISPLAY, stops it on exit
+#   start_xvfb [WxHxD]       starts Xvfb on a free display, exports DISPLAY, sets xvfb_pid, stops
+#                            it on exit
 #   check NAME COMMAND...    runs COMMAND; counts and prints PASS or FAIL with NAME
 #   expect_eq NAME WANT GOT  compares two strings the same way
 #   finish_suite             prints the closing line; returns non-zero when anything failed
@@ -33,6 +34,7 @@ start_xvfb() {
   Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset +extension RANDR \
     3>"$fifo" >/dev/null 2>&1 &
   local pid=$!
+  xvfb_pid=$pid
   read -r number <"$fifo"
   rm -f "$fifo"
   export DISPLAY=":$number"
