@@ -30,26 +30,12 @@ unsigned NumLockMaskOf(Display* display) {
   return mask;
 }
 
-// The XKB notifications of a changed keyboard: `setxkbmap` sends only a new-keyboard notification,
-// and an XKB client (which this program is, for its repeat detection) gets no core MappingNotify
-// unless it asks for the map notifications, from which Xlib then makes one.
-constexpr unsigned kKeyboardChangeEvents = XkbMapNotifyMask | XkbNewKeyboardNotifyMask;
-
 }  // namespace
 
 HotkeyGrabs::HotkeyGrabs(Display* display, Window root)
     : display_(display), root_(root), numLockMask_(NumLockMaskOf(display)) {
   Bool detectable = False;
   XkbSetDetectableAutoRepeat(display_, True, &detectable);
-  int opcode = 0;
-  int errorBase = 0;
-  int major = XkbMajorVersion;
-  int minor = XkbMinorVersion;
-  if (XkbQueryExtension(display_, &opcode, &xkbEventBase_, &errorBase, &major, &minor)) {
-    XkbSelectEvents(display_, XkbUseCoreKbd, kKeyboardChangeEvents, kKeyboardChangeEvents);
-  } else {
-    xkbEventBase_ = -1;
-  }
 }
 
 bool HotkeyGrabs::Register(WindowHandle owner, std::int32_t identifier, std::uint32_t modifiers,
@@ -84,17 +70,6 @@ bool HotkeyGrabs::IsGrabbed(KeyCode keycode, unsigned modifiers) const {
   return std::any_of(grabs_.begin(), grabs_.end(), [&](const Grab& grab) {
     return grab.keycode == keycode && grab.modifiers == modifiers;
   });
-}
-
-bool HotkeyGrabs::IsKeyboardChange(const XEvent& event) const {
-  if (event.type == MappingNotify) {
-    return event.xmapping.request == MappingKeyboard || event.xmapping.request == MappingModifier;
-  }
-  if (xkbEventBase_ < 0 || event.type != xkbEventBase_) {
-    return false;
-  }
-  const int xkbType = reinterpret_cast<const XkbAnyEvent&>(event).xkb_type;
-  return xkbType == XkbMapNotify || xkbType == XkbNewKeyboardNotify;
 }
 
 void HotkeyGrabs::Regrab() {

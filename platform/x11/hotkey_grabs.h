@@ -34,13 +34,12 @@ class HotkeyGrabs {
   bool Unregister(WindowHandle owner, std::int32_t identifier);
   void ReleaseAll();
 
-  // Whether `event` tells of a change of the keyboard mapping or the modifier mapping (a core
-  // MappingNotify, or XKB's notification of a new map or a new keyboard); the caller then calls
-  // Regrab, once for a burst of them.
-  bool IsKeyboardChange(const XEvent& event) const;
-  // Releases every grab and grabs each hotkey's key again at its keycode under the present
-  // mapping. A hotkey whose key has no keycode now, or whose key another client holds, stays
-  // registered without a grab (and is tried again at the next change).
+  // After a change of the keyboard or modifier mapping: releases every grab and grabs each
+  // hotkey's key again at its keycode under the present mapping. A hotkey whose key has no keycode
+  // now, or whose key another client holds, stays registered without a grab (and is tried again at
+  // the next change). The change arrives as a MappingNotify: Xlib makes one of XKB's notifications
+  // of a new map or keyboard too (`setxkbmap` sends only those) once a key lookup, as Register
+  // makes, has loaded its keyboard map.
   void Regrab();
 
   // The hotkey a key press on the root window fires; none for a repeat or an unknown key.
@@ -64,7 +63,6 @@ class HotkeyGrabs {
   Display* display_;
   Window root_;
   unsigned numLockMask_ = 0;
-  int xkbEventBase_ = -1;  // -1 without XKB
   std::vector<Grab> grabs_;
   KeyRepeatFilter repeats_;
 };

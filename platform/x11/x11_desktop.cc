@@ -333,15 +333,13 @@ void X11Desktop::HandleEvent(XEvent& event) {
       return boxes_.OnSelectionNotify(event.xselection);
     case MappingNotify:
       XRefreshKeyboardMapping(&event.xmapping);
-      keyboardChanged_ = keyboardChanged_ || hotkeys_.IsKeyboardChange(event);
+      keyboardChanged_ = keyboardChanged_ || event.xmapping.request != MappingPointer;
       return;
     default:
       // The origin follows the monitors at once; readings taken against the old one are void.
       if (monitorChanges_.IsChange(event)) {
         primary_ = QueryPrimaryMonitor(display_, root_);
         pointerReading_.reset();
-      } else if (hotkeys_.IsKeyboardChange(event)) {
-        keyboardChanged_ = true;
       }
       return;
   }

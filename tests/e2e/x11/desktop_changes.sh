@@ -115,11 +115,13 @@ monitors_without_primary() {
 }
 
 # The monitors rearranged under the running program: the right one marked primary, then taken
-# away. The status line follows within a second without the pointer moving; captures and clicks
-# count from the new origin.
+# away. The status line, showing the pointer's place before, follows within a second without the
+# pointer moving; captures and clicks count from the new origin.
 monitors_changing() {
   step_prefix="right monitor made primary: "
   xdotool mousemove 1500 50
+  step="before the change"
+  expect_control 提示标签1 "X坐标1500  Y坐标50"
   xrandr --delmonitor right
   set_monitor '*right' 1920 1080 1920 0
   step="right monitor made primary"
@@ -129,6 +131,8 @@ monitors_changing() {
   two_clicks_inside 2020 200 2220 400
   step_prefix="right monitor taken away: "
   xdotool mousemove 1500 50
+  step="before the change"
+  expect_control 提示标签1 "X坐标-420  Y坐标50"
   xrandr --delmonitor right
   step="right monitor taken away"
   expect_control 提示标签1 "X坐标1500  Y坐标50" 1
