@@ -70,7 +70,7 @@ two_clicks_inside() {
   wait_presses "$clicks" "$((skip + 2))" 5 || true
   set_bounds 0 0
   xdotool key F9
-  clicks_after "$clicks" "$skip" | awk '$1 == "press"' | head -2 >"$work/presses"
+  clicks_after "$clicks" "$skip" | awk '$1 == "press" && n++ < 2' >"$work/presses"
   echo "  presses: $(awk '{ printf "(%s,%s) ", $2, $3 }' "$work/presses")"
   check "${step_prefix:-}two clicks inside root ($x0,$y0)-($x1,$y1)" awk -v x0="$x0" -v y0="$y0" \
     -v x1="$x1" -v y1="$y1" '$2 < x0 || $2 > x1 || $3 < y0 || $3 > y1 { bad = 1 }
@@ -140,16 +140,31 @@ monitors_changing() {
   step_prefix=""
 }
 
-# The keyboard changed under the running program: F7 moved to another keycode, NumLock moved to
-# another modifier, then a new keyboard of two layouts.
+# The keyboard changed under the running program: F7 moved to a keycode another client holds, so
+# that it cannot be grabbed until the next change; NumLock moved to another modifier; then a new
+# keyboard of two layouts.
 keyboard_changing() {
   local old
-  old=$(xmodmap -pke | awk '$4 == "F7" { print $2; exit }')
+  old=$(xmodmap -pke | awk '$4 == "F7" && !found { print $2; found = 1 }')
   expect_eq "F7's keycode held before the change" held "$(grab_state "$old")"
+  "$x11_tools/key_grab_probe" --hold 200 >"$work/holder.out" &
+  holder_pid=$!
+  on_exit "kill $holder_pid"
+  wait_until 5 grep -q '^holding' "$work/holder.out" || true
   xmodmap -e "keycode $old = NoSymbol" -e "keycode 200 = F7"
   sleep 0.3
-  expect_eq "F7 at keycode 200 held after the change" held "$(grab_state 200)"
+  check "the program runs on when another client holds F7's new keycode" \
+    process_running "$pindrel_pid"
+  check "and says so on stderr" grep -qx \
+    "pindrel: after the keyboard changed, another program holds F7" "$work/monitors.log"
   expect_eq "no grab left on F7's old keycode $old" free "$(grab_state "$old")"
+  step_prefix="F7's new keycode held by another client: "
+  capture_case F8 310 410 编辑框3=310 编辑框4=410
+  kill "$holder_pid"
+  wait "$holder_pid" || true
+  xmodmap -e "keycode 200 = F7 F7"
+  sleep 0.3
+  expect_eq "F7 at keycode 200 held after the next change" held "$(grab_state 200)"
   step_prefix="F7 on keycode 200: "
   capture_case F7 120 220 编辑框1=120 编辑框2=220
   xmodmap -e 'clear mod2' -e 'add mod3 = Num_Lock'
@@ -188,9 +203,10 @@ quit_signals() {
 }
 
 clock_shows_zone() {
-  local now
+  local shown now
+  shown=$(control_text 提示标签2)
   now=$(date +%s)
-  TZ=$1 clock_text_between "$(control_text 提示标签2)" "$((now - 1))" "$now"
+  TZ=$1 clock_text_between "$shown" "$((now - 1))" "$now"
 }
 
 # The program runs with a /etc/localtime of its own, in a private mount namespace over a zone file
