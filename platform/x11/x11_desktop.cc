@@ -197,11 +197,12 @@ void X11Desktop::PostQuit(int exitCode) {
 }
 
 // Sleeps until the X connection, a timer, the pointer watch or a quit signal has something; a
-// timer's expiry is posted at once, a quit signal as the close request Esc makes, and what the
-// server sent goes into Xlib's event queue. Once the watch has reported a motion it is left
-// unpolled while a timer runs: the next reading takes its reports in one go, so a moving mouse
-// does not wake the program once per motion. The hotkeys are grabbed again here, once for a burst
-// of keyboard changes, as one `setxkbmap` or `xmodmap` sends several.
+// timer's expiry is posted at once, a quit signal as a close request (the one Esc in the window
+// and the window manager's close make), and what the server sent goes into Xlib's event queue. Once
+// the watch has reported a motion it is left unpolled while a timer runs: the next reading takes
+// its reports in one go, so a moving mouse does not wake the program once per motion. The hotkeys
+// are grabbed again here, once for a burst of keyboard changes, as one `setxkbmap` or `xmodmap`
+// sends several.
 void X11Desktop::WaitForInput() {
   if (setUpPending_ && !window_->IsShown()) {
     CompleteSetUp();
