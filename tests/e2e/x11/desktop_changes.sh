@@ -2,8 +2,9 @@
 # End-to-end tests of the X11 program on a desktop that changes under it, each driven from outside
 # on private Xvfb servers: two monitors with none marked primary, listed by RandR with the one at
 # the root window's (0,0) second; the monitors rearranged while it runs; the keyboard mapping and
-# the modifier mapping changed while it runs; the time zone changed while it runs; SIGTERM and
-# SIGINT; the X server killed under it. Ends with "N passed, N failed" (about a minute).
+# the modifier mapping changed while it runs; the time zone changed while it runs (its
+# /etc/localtime replaced in a private mount namespace); SIGTERM and SIGINT; the X server killed
+# under it. Ends with "N passed, N failed" (about 20 s).
 set -euo pipefail
 suite_dir=$(cd "$(dirname "$0")" && pwd)
 source "$suite_dir/../common.sh"
