@@ -513,9 +513,12 @@ LocalTime X11Desktop::ReadLocalTime() {
   clock_gettime(CLOCK_REALTIME, &now);
   tm local = {};
   // localtime_r keeps the zone it first read; tzset reads it again when the file behind
-  // /etc/localtime has changed (a stat, no more, when it has not), so the clock follows a change
-  // of the time zone made while the program runs.
-  tzset();
+  // /etc/localtime has changed, so the clock follows a change of the time zone made while the
+  // program runs. Its check (a stat, about 2 us) is made once a second, not at every reading.
+  if (now.tv_sec != zoneCheckedAt_) {
+    zoneCheckedAt_ = now.tv_sec;
+    tzset();
+  }
   localtime_r(&now.tv_sec, &local);
   return {.year = local.tm_year + 1900,
           .month = local.tm_mon + 1,

@@ -11,6 +11,7 @@
 #include <X11/Xlib.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -115,6 +116,7 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
   WindowDrag drag_;
   bool setUpPending_ = false;
   bool keyboardChanged_ = false;
+  std::int64_t zoneCheckedAt_ = -1;  // the second of the last time-zone check
   std::unique_ptr<PointerWatch> pointerWatch_;
   std::optional<std::optional<Point>> pointerReading_;
   unsigned long flushedUpTo_ = 0;
