@@ -108,6 +108,14 @@ void EditBoxes::OnSelectionNotify(const XSelectionEvent& answer) {
   }
 }
 
+void EditBoxes::OnPropertyNotify(const XPropertyEvent& event) {
+  const std::optional<std::string> text = clipboard_.OnPropertyNotify(event);
+  if (text && pasteInto_) {
+    InsertPasted(*pasteInto_, *text);
+    pasteInto_.reset();
+  }
+}
+
 void EditBoxes::OnPress(Control box, const XButtonEvent& event) {
   XSetInputFocus(display_, host_.BoxWindow(), RevertToParent, event.time);
   MoveFocusTo(box);

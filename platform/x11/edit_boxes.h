@@ -63,6 +63,8 @@ class EditBoxes {
   }
   void OnSelectionClear() { clipboard_.OnSelectionClear(); }
   void OnSelectionNotify(const XSelectionEvent& answer);
+  // A property of the window or of a requestor changed: a piece of a paste or of a copy moves on.
+  void OnPropertyNotify(const XPropertyEvent& event);
 
   // Opens the input method (after the first frame: it is slow) and closes it with the window.
   void OpenInputMethod();

@@ -23,7 +23,8 @@ namespace pindrel::x11 {
 
 inline constexpr unsigned long kMainWindowEvents =
     ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
-    PointerMotionMask | EnterWindowMask | LeaveWindowMask | FocusChangeMask | StructureNotifyMask;
+    PointerMotionMask | EnterWindowMask | LeaveWindowMask | FocusChangeMask | StructureNotifyMask |
+    PropertyChangeMask;
 
 class MainWindow {
  public:

@@ -332,6 +332,8 @@ void X11Desktop::HandleEvent(XEvent& event) {
       return boxes_.OnSelectionClear();
     case SelectionNotify:
       return boxes_.OnSelectionNotify(event.xselection);
+    case PropertyNotify:
+      return boxes_.OnPropertyNotify(event.xproperty);
     case MappingNotify:
       XRefreshKeyboardMapping(&event.xmapping);
       keyboardChanged_ = keyboardChanged_ || event.xmapping.request != MappingPointer;

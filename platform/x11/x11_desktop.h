@@ -4,8 +4,7 @@
 // drag), and the program's posted messages are dispatched one at a time between them.
 //
 // Implements every operation of PlatformOps. The edit boxes, their keys, mouse, focus, clipboard
-// and input method are EditBoxes'. Does not: show an error box (the fatal message goes to stderr),
-// or take clipboard transfers in INCR pieces.
+// and input method are EditBoxes'. Does not show an error box (the fatal message goes to stderr).
 #pragma once
 
 #include <X11/Xlib.h>
