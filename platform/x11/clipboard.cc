@@ -43,6 +43,9 @@ std::optional<PropertyContent> TakeProperty(Display* display, Window window, Ato
       return std::nullopt;
     }
     if (format == 8) {
+      if (offset == 0) {
+        content.bytes.reserve(std::min<std::size_t>(count + remaining, kLongestPaste));
+      }
       content.bytes.append(reinterpret_cast<const char*>(data), count);
     } else if (format == 32 && count > 0 && offset == 0) {
       content.number = reinterpret_cast<const unsigned long*>(data)[0];

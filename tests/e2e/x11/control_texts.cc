@@ -13,26 +13,36 @@
 
 namespace {
 
+// The whole property, read in parts of 256 KiB (a box may hold megabytes).
 std::optional<std::string> ReadProperty(Display* display, Window window, Atom property) {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long remaining = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, window, property, 0, 1 << 16, False, AnyPropertyType, &type,
-                         &format, &count, &remaining, &data) != Success ||
-      type == None) {
-    return std::nullopt;
+  std::string text;
+  long offset = 0;
+  while (true) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, property, offset, 1 << 16, False, AnyPropertyType,
+                           &type, &format, &count, &remaining, &data) != Success ||
+        type == None) {
+      return std::nullopt;
+    }
+    text.append(reinterpret_cast<const char*>(data), format == 8 ? count : 0);
+    XFree(data);
+    if (remaining == 0 || format != 8) {
+      return text;
+    }
+    offset += static_cast<long>(count / 4);
   }
-  std::string text(reinterpret_cast<const char*>(data), format == 8 ? count : 0);
-  XFree(data);
-  return text;
 }
 
 void PrintControls(Display* display, Window window, Atom controlName, Atom textName) {
   if (const std::optional<std::string> name = ReadProperty(display, window, controlName)) {
     const std::string text = ReadProperty(display, window, textName).value_or("");
-    std::printf("%s\t%s\n", name->c_str(), text.c_str());
+    std::printf("%s\t", name->c_str());
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::printf("\n");
   }
   Window root = None;
   Window parent = None;
