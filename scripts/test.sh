@@ -121,6 +121,8 @@ echo "== the X11 program under Xvfb"
 run_suite tests/e2e/x11/run.sh
 echo "== the X11 program on a changing desktop: monitors, keyboards, time zone, signals, lost server"
 run_suite tests/e2e/x11/desktop_changes.sh
+echo "== pastes of megabytes into the X11 program, in one transfer and through INCR"
+run_suite tests/e2e/x11/big_pastes.sh
 
 echo "== the X11 program under the window managers xfwm4, openbox and metacity"
 run_suite tests/e2e/x11/window_managers.sh

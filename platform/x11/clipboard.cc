@@ -12,8 +12,9 @@ namespace pindrel::x11 {
 
 namespace {
 
-// Each read of a property fetches at most this many 32-bit units (4 MiB).
-constexpr long kReadUnits = 1L << 20;
+// Each read of a property fetches at most this many 32-bit units (256 KiB): a 32 MiB text reads
+// no slower in parts of this size than in parts of 4 MiB, and each reply's buffer stays small.
+constexpr long kReadUnits = 1L << 16;
 // Texts served in pieces at the same time; a further requestor makes the oldest one stop.
 constexpr std::size_t kMostDeliveries = 4;
 
