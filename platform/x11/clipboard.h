@@ -22,12 +22,12 @@ namespace pindrel::x11 {
 
 class Clipboard {
  public:
-  // The main window `requestor` must select PropertyChangeMask for INCR pastes.
   Clipboard(Display* display, const Atoms& atoms);
 
   void Own(Window owner, std::string text, Time time);
   // The clipboard's text now when this program owns it; otherwise none, and the text comes later
-  // from OnSelectionNotify or OnPropertyNotify.
+  // from OnSelectionNotify or OnPropertyNotify. `requestor` must select PropertyChangeMask, or a
+  // text sent through INCR never comes.
   std::optional<std::string> RequestPaste(Window requestor, Time time);
 
   void OnSelectionRequest(const XSelectionRequestEvent& request);

@@ -28,8 +28,25 @@ make_digits() {
 
 # Writes the published text of 编辑框5 to FILE.
 box_text_to() {
-  control_text 编辑框5 >"$1"
-  truncate -s -1 "$1"
+  control_text 编辑框5 >"$1" 2>/dev/null || true
+  truncate -s -1 "$1" 2>/dev/null || true
+}
+
+program_ended() {
+  process_ended "$pindrel_pid"
+}
+
+# Waits up to SECONDS for 编辑框5 to show FILE (see box_shows), no longer once the program ended.
+wait_for_box() {
+  wait_until "$1" eval "box_shows '$2' || program_ended" && box_shows "$2"
+}
+
+# True when the program still runs; otherwise counts the case NAME as failed.
+program_runs_for() {
+  if program_ended; then
+    fail "$1" "the program has ended"
+    return 1
+  fi
 }
 
 # True when 编辑框5 publishes the text of FILE, or, for a text longer than one request carries,
@@ -48,7 +65,7 @@ box_shows() {
 }
 
 box_ends_with() {
-  [ "$(control_text 编辑框5 | tail -c 2 | head -c 1)" = "$1" ]
+  [ "$(control_text 编辑框5 2>/dev/null | tail -c 2 | head -c 1)" = "$1" ]
 }
 
 # Starts the clipboard peer serving FILE MODE PIECE [STALL_AFTER]; waits until it owns CLIPBOARD.
@@ -69,11 +86,20 @@ clipboard_owned_by_program() {
   [ $(("$("$x11_tools/clipboard_peer" owner)")) -eq $((pindrel_window)) ]
 }
 
+clipboard_taken_or_program_ended() {
+  clipboard_owned_by_program || program_ended
+}
+
 # Copies all of 编辑框5 and checks that the clipboard, read by xclip, gives back FILE whole.
 expect_copied() {
   local name=$1 want=$2 start
+  program_runs_for "$name: the copied text comes back whole" || return 0
   xdotool key ctrl+a ctrl+c
-  wait_until 60 clipboard_owned_by_program || true
+  wait_until 60 clipboard_taken_or_program_ended || true
+  if ! clipboard_owned_by_program; then
+    fail "$name: the copied text comes back whole" "the program does not own the clipboard"
+    return
+  fi
   start=$(now_ms)
   if timeout 60 xclip -o -selection clipboard >"$work/copied.txt" 2>/dev/null &&
     cmp -s "$work/copied.txt" "$want"; then
@@ -88,10 +114,11 @@ expect_copied() {
 # a following F7 capture, and the copy back out. With "type", also types a digit after the paste.
 paste_case() {
   local name=$1 file=$2 mode=$3 piece=$4 typing=${5:-} start
+  program_runs_for "$name" || return 0
   start_peer "$file" "$mode" "$piece" || { fail "$name: the peer owns the clipboard"; return; }
   paste_into_box
   start=$(now_ms)
-  if wait_until 90 box_shows "$file"; then
+  if wait_for_box 90 "$file"; then
     pass "$name: 编辑框5 holds the pasted text ($(($(now_ms) - start)) ms)"
   else
     fail "$name: 编辑框5 holds the pasted text" "$(stat -c %s "$work/box.txt") bytes published"
@@ -100,7 +127,7 @@ paste_case() {
   if [ -n "$typing" ]; then
     start=$(now_ms)
     xdotool key End 7
-    wait_until 3 box_ends_with 7 || true
+    wait_until 3 eval "box_ends_with 7 || program_ended" || true
     check "$name: a digit typed after it shows (in $(($(now_ms) - start)) ms)" box_ends_with 7
     cp "$file" "$work/typed.txt"
     printf 7 >>"$work/typed.txt"
@@ -116,10 +143,11 @@ paste_case() {
 
 xclip_case() {
   local name=$1 file=$2 start
+  program_runs_for "$name" || return 0
   xclip -selection clipboard <"$file" >/dev/null 2>&1
   paste_into_box
   start=$(now_ms)
-  if wait_until 30 box_shows "$file"; then
+  if wait_for_box 30 "$file"; then
     pass "$name: 编辑框5 holds the pasted text ($(($(now_ms) - start)) ms)"
   else
     fail "$name: 编辑框5 holds the pasted text" "$(stat -c %s "$work/box.txt") bytes published"
@@ -130,6 +158,7 @@ xclip_case() {
 # An owner that falls silent after two pieces leaves the box as it was; the next paste works.
 stalled_owner() {
   local before="$work/before.txt"
+  program_runs_for "a stalled INCR paste" || return 0
   box_text_to "$before"
   start_peer "$work/1m.txt" incr 65536 2 || { fail "stalling peer owns the clipboard"; return; }
   paste_into_box
@@ -142,6 +171,7 @@ stalled_owner() {
 
 # While the program serves its 32 MiB text through INCR, the requestor destroys its window.
 vanishing_requestor() {
+  program_runs_for "a requestor vanishing" || return 0
   check "a requestor vanishes in the middle of our INCR transfer" \
     eval "timeout 20 '$x11_tools/clipboard_peer' vanish >/dev/null"
   sleep 0.3
