@@ -147,7 +147,9 @@ std::optional<std::string> Clipboard::OnPropertyNotify(const XPropertyEvent& eve
   return std::nullopt;
 }
 
+// The clock of a transfer starts at its first event: our deletion of the owner's announcement.
 std::optional<std::string> Clipboard::TakeNextPiece(const XPropertyEvent& event) {
+  paste_->pieces->Begin(static_cast<std::uint32_t>(event.time));
   if (paste_->pieces->StalledAt(static_cast<std::uint32_t>(event.time))) {
     paste_.reset();
     return std::nullopt;

@@ -41,11 +41,17 @@ IncomingPieces::IncomingPieces(std::size_t announcedSize, std::size_t longest) :
   text_.reserve(std::min(announcedSize, longest_));
 }
 
+void IncomingPieces::Begin(std::uint32_t time) {
+  if (!lastActivity_) {
+    lastActivity_ = time;
+  }
+}
+
 IncomingPieces::Step IncomingPieces::Add(std::string_view piece, std::uint32_t time) {
   if (StalledAt(time) || piece.size() > longest_ - text_.size()) {
     return Step::GiveUp;
   }
-  lastPieceAt_ = time;
+  lastActivity_ = time;
   if (piece.empty()) {
     return Step::Complete;
   }
@@ -54,12 +60,12 @@ IncomingPieces::Step IncomingPieces::Add(std::string_view piece, std::uint32_t t
 }
 
 bool IncomingPieces::StalledAt(std::uint32_t time) const {
-  if (!lastPieceAt_) {
+  if (!lastActivity_) {
     return false;
   }
   // Unsigned subtraction measures across the wrap of the server's clock; a time before the last
   // piece (half the clock's range back) is no stall.
-  const std::uint32_t elapsed = time - *lastPieceAt_;
+  const std::uint32_t elapsed = time - *lastActivity_;
   return elapsed > kStallMs && elapsed < 0x80000000U;
 }
 

@@ -46,23 +46,26 @@ class IncomingPieces {
  public:
   enum class Step { More, Complete, GiveUp };
 
-  // Given up on when more than this passes between two pieces.
+  // Given up on when more than this passes between two pieces, or before the first.
   static constexpr std::uint32_t kStallMs = 5000;
 
   // `announcedSize` is the owner's lower bound for the whole text; a text longer than `longest`
   // is given up on.
   explicit IncomingPieces(std::size_t announcedSize, std::size_t longest = kLongestPaste);
 
+  // Starts the clock at the first event of the transfer; later calls change nothing.
+  void Begin(std::uint32_t time);
   // Takes the next piece, which arrived at `time`: an empty one completes the text.
   Step Add(std::string_view piece, std::uint32_t time);
-  // Whether the owner has sent nothing for too long by `time` since its last piece.
+  // Whether the owner has sent nothing for too long by `time` since its last piece (or since the
+  // transfer began).
   bool StalledAt(std::uint32_t time) const;
   std::string TakeText() { return std::move(text_); }
 
  private:
   std::size_t longest_;
   std::string text_;
-  std::optional<std::uint32_t> lastPieceAt_;
+  std::optional<std::uint32_t> lastActivity_;
 };
 
 }  // namespace pindrel::x11

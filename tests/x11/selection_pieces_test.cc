@@ -85,10 +85,15 @@ TEST(SelectionPieces, AnOwnerThatStallsIsGivenUpOn) {
   };
   for (const Case& each : cases) {
     IncomingPieces pieces(0);
-    EXPECT_FALSE(pieces.StalledAt(each.now)) << "no piece yet, no stall";
+    EXPECT_FALSE(pieces.StalledAt(each.now)) << "no clock yet, no stall";
     ASSERT_EQ(pieces.Add("12", each.lastPiece), Step::More);
     EXPECT_EQ(pieces.StalledAt(each.now), each.stalled) << each.lastPiece << " " << each.now;
     EXPECT_EQ(pieces.Add("34", each.now), each.stalled ? Step::GiveUp : Step::More);
+
+    IncomingPieces waiting(0);
+    waiting.Begin(each.lastPiece);
+    waiting.Begin(each.now);  // only the first event starts the clock
+    EXPECT_EQ(waiting.StalledAt(each.now), each.stalled) << "waiting for the first piece";
   }
 }
 
