@@ -3,34 +3,103 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/x11/widest_clock.h"
+#include "ui/control_table.h"
+#include "values/date_time.h"
+
 namespace pindrel::x11 {
 
 namespace {
 
-// The desktop's dialog font stands at 12 pixels; the Chinese face the skin names comes second to
-// its English name, which is how fontconfig's aliases know it.
-constexpr std::string_view kDefaultGuiPattern = "sans-serif:pixelsize=12:lang=zh-cn";
+// The dialog font is the desktop's sans-serif Chinese face. Its sizes are tried largest first, and
+// the first at which every clock text of this century fits the clock's label is taken: a face's
+// Chinese characters are as wide as its size, so at 12 pixels the fourteen digits of the longest
+// texts need to be at most 5 pixels wide, where WenQuanYi Micro Hei's are 7 (170 pixels in all);
+// at 11 pixels they are 6 and the text 150 pixels, as wide as on Windows, whose dialog font (8
+// points) is 11 pixels high too. A face too wide even at the smallest size keeps it: its widest
+// clock texts are cut at the label's left edge.
+constexpr std::string_view kGuiFace = "sans-serif:lang=zh-cn";
+constexpr std::array<double, 2> kGuiPixelSizes = {12, 11};
+constexpr int kCenturyFirstYear = 2000;
+constexpr int kCenturyLastYear = 2100;
+
+// The Chinese face the skin names comes second to its English name, which is how fontconfig's
+// aliases know it.
 constexpr std::string_view kYaHeiFamilies = "微软雅黑,Microsoft YaHei";
 constexpr FcChar32 kChineseProbe = 0x4E2D;  // 中
 
-std::string PatternOf(Font font) {
-  if (font == Font::DefaultGui) {
-    return std::string(kDefaultGuiPattern);
+int Advance(Display* display, XftFont* font, std::string_view text) {
+  XGlyphInfo extents = {};
+  XftTextExtentsUtf8(display, font, reinterpret_cast<const FcChar8*>(text.data()),
+                     static_cast<int>(text.size()), &extents);
+  return extents.xOff;
+}
+
+int WidestClockTextWidth(Display* display, XftFont* font) {
+  DigitWidths digits{};
+  for (std::size_t digit = 0; digit < digits.size(); ++digit) {
+    const char text[] = {static_cast<char>('0' + digit)};
+    digits[digit] = Advance(display, font, {text, 1});
   }
-  return std::string(kYaHeiFamilies) + ":pixelsize=" + std::to_string(PixelHeightOf(font)) +
-         ":lang=zh-cn";
+  const LocalTime widest = WidestClockTime(kCenturyFirstYear, kCenturyLastYear, digits);
+  return Advance(display, font, DateTimeToText(DateTimeFromLocalTime(widest)));
+}
+
+// The face matched once, at the smallest size, and opened at each size from that match: a
+// fontconfig match takes milliseconds, opening a matched pattern at another size next to nothing.
+OwnedFont OpenAt(Display* display, const FcPattern* matched, double pixelSize) {
+  FcPattern* sized = FcPatternDuplicate(matched);
+  FcPatternDel(sized, FC_PIXEL_SIZE);
+  FcPatternAddDouble(sized, FC_PIXEL_SIZE, pixelSize);
+  XftFont* font = XftFontOpenPattern(display, sized);
+  if (font == nullptr) {
+    FcPatternDestroy(sized);
+  }
+  return OwnedFont(display, font);
+}
+
+OwnedFont OpenYaHei(Display* display, int screen, Font font) {
+  const std::string pattern = std::string(kYaHeiFamilies) +
+                              ":pixelsize=" + std::to_string(PixelHeightOf(font)) + ":lang=zh-cn";
+  return OwnedFont(display, XftFontOpenName(display, screen, pattern.c_str()));
 }
 
 }  // namespace
 
+OwnedFont OpenGuiFont(Display* display, int screen) {
+  FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(std::string(kGuiFace).c_str()));
+  if (wanted == nullptr) {
+    return {};
+  }
+  FcPatternAddDouble(wanted, FC_PIXEL_SIZE, kGuiPixelSizes.back());
+  XftResult result = XftResultNoMatch;
+  FcPattern* matched = XftFontMatch(display, screen, wanted, &result);
+  FcPatternDestroy(wanted);
+  if (matched == nullptr) {
+    return {};
+  }
+  const int clockWidth = RowOf(Control::提示标签2).place.width;
+  OwnedFont chosen;
+  for (double pixelSize : kGuiPixelSizes) {
+    chosen = OpenAt(display, matched, pixelSize);
+    if (chosen && WidestClockTextWidth(display, chosen.Get()) <= clockWidth) {
+      break;
+    }
+  }
+  FcPatternDestroy(matched);
+  return chosen;
+}
+
 std::optional<SkinFonts> SkinFonts::Open(Display* display, int screen) {
   SkinFonts fonts(display);
-  for (Font font : {Font::DefaultGui, Font::YaHei12, Font::YaHei14}) {
-    XftFont* opened = XftFontOpenName(display, screen, PatternOf(font).c_str());
-    if (opened == nullptr) {
+  fonts.fonts_[static_cast<std::size_t>(Font::DefaultGui)] = OpenGuiFont(display, screen);
+  for (Font font : {Font::YaHei12, Font::YaHei14}) {
+    fonts.fonts_[static_cast<std::size_t>(font)] = OpenYaHei(display, screen, font);
+  }
+  for (const OwnedFont& font : fonts.fonts_) {
+    if (!font) {
       return std::nullopt;
     }
-    fonts.fonts_[static_cast<std::size_t>(font)] = OwnedFont(display, opened);
   }
   if (!XftCharExists(display, fonts.Get(Font::DefaultGui), kChineseProbe)) {
     std::fputs(
@@ -42,10 +111,7 @@ std::optional<SkinFonts> SkinFonts::Open(Display* display, int screen) {
 }
 
 int SkinFonts::Width(Font font, std::string_view text) const {
-  XGlyphInfo extents = {};
-  XftTextExtentsUtf8(display_, Get(font), reinterpret_cast<const FcChar8*>(text.data()),
-                     static_cast<int>(text.size()), &extents);
-  return extents.xOff;
+  return Advance(display_, Get(font), text);
 }
 
 }  // namespace pindrel::x11

@@ -14,6 +14,11 @@
 
 namespace pindrel::x11 {
 
+// The dialog font: the desktop's sans-serif Chinese face, at the largest size up to 12 pixels at
+// which every clock text of this century fits the clock's label. None when fontconfig finds no
+// font at all.
+OwnedFont OpenGuiFont(Display* display, int screen);
+
 class SkinFonts {
  public:
   // None when fontconfig finds no font at all. Says once on stderr when no installed font has
