@@ -1,5 +1,5 @@
-// The X11 program's entry: checks the desktop it was started on, connects the X11 backend to the
-// program's logic and runs it.
+// The X11 program's entry: checks the desktop it was started on (and tells a Wayland session's
+// user what works there), connects the X11 backend to the program's logic and runs it.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -8,10 +8,11 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "app/program.h"
 #include "platform/x11/startup_loads.h"
+#include "platform/x11/wayland_notice.h"
+#include "platform/x11/wayland_session.h"
 #include "platform/x11/x11_desktop.h"
 #include "platform/x11/x_display.h"
 
@@ -26,14 +27,19 @@ void ChooseTextLocale() {
   }
 }
 
+// Said once on stderr and once in a notice window; the program then runs as anywhere else.
 void WarnOnWayland() {
-  const char* session = std::getenv("XDG_SESSION_TYPE");
-  if (session != nullptr && std::strcmp(session, "wayland") == 0) {
-    std::fputs(
-        "pindrel: this is a Wayland session; the hotkeys and clicks reach only X11 programs "
-        "(those running through Xwayland).\n",
-        stderr);
+  if (!pindrel::x11::IsWaylandSession(std::getenv("WAYLAND_DISPLAY"),
+                                      std::getenv("XDG_SESSION_TYPE"))) {
+    return;
   }
+  std::fputs(
+      "pindrel: this is a Wayland session, where Pindrel runs through XWayland: its hotkeys work "
+      "only while an X11 window has the keyboard focus, the cursor position stands still over "
+      "Wayland windows and its clicks reach only X11 windows. Log in to an X11 (Xorg) session "
+      "for all of it to work everywhere.\n",
+      stderr);
+  pindrel::x11::StartWaylandNotice();
 }
 
 // Blocks of 128 KiB and more (the decoded background picture and its image among them) are mapped
@@ -57,6 +63,7 @@ bool HasXTest(Display* display) {
 int main() {
   KeepLargeBlocksApart();
   ChooseTextLocale();
+  WarnOnWayland();
   pindrel::x11::StartupLoads loads;
   const pindrel::x11::DisplayConnection display = pindrel::x11::OpenDisplay();
   if (!display) {
@@ -70,7 +77,6 @@ int main() {
                stderr);
     return kNoDesktop;
   }
-  WarnOnWayland();
   pindrel::x11::X11Desktop desktop(display.get(), loads);
   pindrel::Program program(desktop);
   return program.Run();
