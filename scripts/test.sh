@@ -123,6 +123,8 @@ echo "== the X11 program on a changing desktop: monitors, keyboards, time zone, 
 run_suite tests/e2e/x11/desktop_changes.sh
 echo "== pastes of megabytes into the X11 program, in one transfer and through INCR"
 run_suite tests/e2e/x11/big_pastes.sh
+echo "== the X11 program's clock fit and its Wayland notice"
+run_suite tests/e2e/x11/look.sh
 
 echo "== the X11 program under the window managers xfwm4, openbox and metacity"
 run_suite tests/e2e/x11/window_managers.sh

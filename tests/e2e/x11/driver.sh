@@ -85,12 +85,16 @@ find_new_main_window() {
   return 1
 }
 
-# Starts the program as a child of this script with its output in LOG; sets pindrel_pid and,
-# once its main window is mapped, pindrel_window. Fails when no window shows within 15 s.
+# Starts the program as a child of this script with its output in LOG, through the command
+# WRAPPER... when one is given (such as "env NAME=VALUE"); sets pindrel_pid and, once its main
+# window is mapped, pindrel_window. Fails when no window shows within 15 s. The program does not
+# see the session type of the desktop the tests run in (a Wayland session's notice would show on
+# the test server); a wrapper gives it one where a test wants it.
 start_pindrel() {
   local log=$1 known
+  shift
   known=$(pindrel_windows)
-  "$pindrel_program" >"$log" 2>&1 &
+  env -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "$@" "$pindrel_program" >"$log" 2>&1 &
   pindrel_pid=$!
   on_exit "kill $pindrel_pid"
   wait_until 15 find_new_main_window "$known" && wait_until 5 is_viewable "$pindrel_window"

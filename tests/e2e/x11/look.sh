@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+# End-to-end checks of what the X11 program shows where its user looks, on a private Xvfb: the
+# clock's widest texts fit its label (the program's wall clock set ahead by a preloaded library),
+# and a Wayland session, given to the program through its environment, gets its notice window
+# once, which closes on a click, a key or the program's end while the main window works on.
+# Ends with "N passed, N failed" (about a minute).
+set -euo pipefail
+suite_dir=$(cd "$(dirname "$0")" && pwd)
+source "$suite_dir/../common.sh"
+source "$suite_dir/driver.sh"
+source "$suite_dir/pixels.sh"
+
+work="$x11_tools/look"
+blue='r == 64 && g == 127 && b == 247'
+bright='r >= 200'
+notice_title="Pindrel：Wayland 会话提示"
+
+# 提示标签2's rectangle in the main window, and the two columns at its left edge.
+clock_label="216 193 367 208"
+clock_left_edge="216 193 217 208"
+
+# Builds the library that sets the program's wall clock ahead, when missing or older.
+build_clock_ahead() {
+  local source="$suite_dir/clock_ahead.cc" library="$x11_tools/clock_ahead.so"
+  if [ ! -f "$library" ] || [ "$source" -nt "$library" ]; then
+    g++ -std=c++20 -O2 -Wall -Wextra -Werror -shared -fPIC -o "$library" "$source" -ldl
+  fi
+}
+
+# Starts the program with its clock reading WHEN (UTC, "YYYY-MM-DD hh:mm:ss") at its start and
+# running on from there.
+start_at_time() {
+  start_pindrel "$work/clock.log" env TZ=UTC LD_PRELOAD="$x11_tools/clock_ahead.so" \
+    PINDREL_TEST_CLOCK_START="$(TZ=UTC date -d "$1" +%s)"
+}
+
+# A clock text with every field in its longest form: four digits of year, two of every other.
+is_longest_form() {
+  [[ $1 =~ ^[0-9]{4}年[0-9]{2}月[0-9]{2}日[0-9]{2}时[0-9]{2}分[0-9]{2}秒$ ]]
+}
+
+clock_in_longest_form() {
+  is_longest_form "$(control_text 提示标签2)"
+}
+
+end_pindrel() {
+  xdotool key Escape
+  wait_exit "$pindrel_pid" 5
+}
+
+# With the clock at WHEN: the label shows the longest form of that minute, its ink reaches the
+# label's right edge, and the label's two leftmost columns stay background.
+clock_case() {
+  local when=$1 shown shot="$work/clock.txt" ink minute
+  if ! start_at_time "$when"; then
+    fail "clock at $when: the program starts"
+    return
+  fi
+  wait_until 3 clock_in_longest_form || true
+  window_pixels "$pindrel_window" "$shot"
+  shown=$(control_text 提示标签2)
+  minute=$(TZ=UTC date -d "$when" '+%Y年%m月%d日%H时%M分')
+  if is_longest_form "$shown" && [[ $shown == "$minute"* ]]; then
+    pass "clock at $when shows $shown"
+  else
+    fail "clock at $when" "shows '$shown'"
+  fi
+  ink=$(ink_columns "$shot" $clock_label "$bright")
+  echo "  提示标签2 ink columns: $ink (label 216..367)"
+  if [ "$ink" != none ] && [ "${ink#* }" -ge 360 ]; then
+    pass "clock at $when: drawn up to the label's right edge"
+  else
+    fail "clock at $when: drawn up to the label's right edge" "ink columns $ink"
+  fi
+  expect_share "clock at $when: the label's leftmost columns stay background" "$shot" \
+    "$clock_left_edge" "$blue" 100 100
+  end_pindrel
+}
+
+# The longest clock texts, with every digit in every field between them; the face's digits are
+# all as wide as each other, so each of these is as wide as any clock text of the century.
+clock_fits() {
+  local when
+  for when in "2000-10-10 10:10:10" "2088-12-28 23:58:38" "2077-11-27 17:47:57" \
+    "2099-10-19 19:59:49" "2066-10-16 16:46:56" "2034-12-31 23:35:45"; do
+    clock_case "$when"
+  done
+}
+
+notice_windows() {
+  xdotool search --classname '^pindrel-notice$' 2>/dev/null || true
+}
+
+has_notice() {
+  [ -n "$(notice_windows)" ] && is_viewable "$(notice_windows | head -1)"
+}
+
+notice_gone() {
+  [ -z "$(notice_windows)" ]
+}
+
+utf8_property() {
+  xprop -id "$1" "$2" | sed -E -n 's/^[^=]*= "(.*)"$/\1/p'
+}
+
+notice_pid() {
+  xprop -id "$1" _NET_WM_PID | awk '{ print $NF }'
+}
+
+# Starts the program through WRAPPER... and checks that one notice window shows, with its title,
+# its text and ink; sets notice and notice_process.
+expect_notice() {
+  local name=$1 shot="$work/notice.txt" text
+  shift
+  notice=""
+  if ! start_pindrel "$work/wayland.log" "$@"; then
+    fail "$name: the main window shows"
+    return 1
+  fi
+  if ! wait_until 5 has_notice; then
+    fail "$name: a notice window shows"
+    return 1
+  fi
+  pass "$name: a notice window shows"
+  notice=$(notice_windows)
+  notice_process=$(notice_pid "$notice")
+  expect_eq "$name: one notice window" 1 "$(wc -l <<<"$notice")"
+  expect_eq "$name: the notice's title" "$notice_title" "$(utf8_property "$notice" _NET_WM_NAME)"
+  text=$(utf8_property "$notice" _PINDREL_TEXT)
+  check "$name: the notice names what fails and the X11 session" \
+    grep -q '热键.*X11 窗口.*坐标.*点击.*“X11”或“Xorg”会话' <<<"${text//\\n/}"
+  window_pixels "$notice" "$shot"
+  expect_share "$name: the notice's text drawn" "$shot" "16 16 403 120" "$bright" 3 40
+  expect_share "$name: the notice's background" "$shot" "0 0 420 8" "$blue" 100 100
+  expect_eq "$name: said once on stderr" 1 "$(grep -c 'Wayland session' "$work/wayland.log")"
+}
+
+# The main window works while the notice is open: F7 captures the point under the pointer.
+expect_main_window_works() {
+  key_at F7 "$2" "$3"
+  expect_text 提示标签7 "按F7获取（x：$2 y：$3）"
+}
+
+expect_notice_closes() {
+  if wait_until 3 notice_gone && wait_until 3 process_ended "$notice_process"; then
+    pass "$1"
+  else
+    fail "$1"
+  fi
+}
+
+wayland_notice() {
+  if expect_notice "WAYLAND_DISPLAY" env WAYLAND_DISPLAY=wayland-1; then
+    expect_main_window_works "WAYLAND_DISPLAY" 123 234
+    click_in_window "$notice" 40 30
+    expect_notice_closes "WAYLAND_DISPLAY: a click closes the notice"
+    expect_main_window_works "WAYLAND_DISPLAY" 345 456
+    sleep 1
+    check "WAYLAND_DISPLAY: the notice does not come back" notice_gone
+  fi
+  end_pindrel
+  expect_eq "WAYLAND_DISPLAY: Esc ends the program with exit code 0" 0 "$exit_code"
+
+  if expect_notice "XDG_SESSION_TYPE=wayland" env XDG_SESSION_TYPE=wayland; then
+    xdotool windowfocus --sync "$notice" key Return
+    expect_notice_closes "XDG_SESSION_TYPE=wayland: a key closes the notice"
+    expect_main_window_works "XDG_SESSION_TYPE=wayland" 222 111
+  fi
+  end_pindrel
+
+  if expect_notice "both" env WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland; then
+    end_pindrel
+    expect_notice_closes "both: the notice goes when Esc ends the program"
+  else
+    end_pindrel
+  fi
+
+  if expect_notice "killed" env WAYLAND_DISPLAY=wayland-0; then
+    kill -KILL "$pindrel_pid"
+    expect_notice_closes "killed: the notice goes when the program is killed"
+  fi
+  wait "$pindrel_pid" 2>/dev/null || true
+}
+
+no_notice_on_x11() {
+  if ! start_pindrel "$work/x11.log" env XDG_SESSION_TYPE=x11 WAYLAND_DISPLAY=; then
+    fail "X11 session: the main window shows"
+    return
+  fi
+  sleep 1.5
+  check "X11 session: no notice window" notice_gone
+  expect_eq "X11 session: nothing on stderr" "" "$(cat "$work/x11.log")"
+  end_pindrel
+}
+
+main() {
+  build_pindrel
+  build_suite_clients
+  build_clock_ahead
+  rm -rf "$work"
+  mkdir -p "$work"
+  start_xvfb 1920x1080x24
+  echo "== the clock's widest texts fit its label"
+  clock_fits
+  echo "== a Wayland session's notice"
+  wayland_notice
+  no_notice_on_x11
+  finish_suite
+}
+
+main
