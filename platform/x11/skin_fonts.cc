@@ -11,15 +11,16 @@ namespace pindrel::x11 {
 
 namespace {
 
-// The dialog font is the desktop's sans-serif Chinese face. Its sizes are tried largest first, and
-// the first at which every clock text of this century fits the clock's label is taken: a face's
-// Chinese characters are as wide as its size, so at 12 pixels the fourteen digits of the longest
-// texts need to be at most 5 pixels wide, where WenQuanYi Micro Hei's are 7 (170 pixels in all);
-// at 11 pixels they are 6 and the text 150 pixels, as wide as on Windows, whose dialog font (8
-// points) is 11 pixels high too. A face too wide even at the smallest size keeps it: its widest
-// clock texts are cut at the label's left edge.
+// The dialog font is the desktop's sans-serif Chinese face at 11 or 12 pixels: at 12 when every
+// clock text of this century fits the clock's label there, else at 11. A face's Chinese characters
+// are as wide as its size, so at 12 pixels the fourteen digits of the longest texts would have to
+// be 5 pixels wide, where WenQuanYi Micro Hei's are 7 (170 pixels in all); at 11 pixels they are 6
+// and the text 150 pixels, as on Windows, whose dialog font (8 points) is 11 pixels high too. The
+// 12-pixel font is tried only when the text at 11 pixels, scaled, leaves room for it. A face too
+// wide even at 11 pixels is kept at 11: its widest clock texts are cut at the label's left edge.
 constexpr std::string_view kGuiFace = "sans-serif:lang=zh-cn";
-constexpr std::array<double, 2> kGuiPixelSizes = {12, 11};
+constexpr int kGuiPixelSize = 11;
+constexpr int kLargerGuiPixelSize = 12;
 constexpr int kCenturyFirstYear = 2000;
 constexpr int kCenturyLastYear = 2100;
 
@@ -45,9 +46,9 @@ int WidestClockTextWidth(Display* display, XftFont* font) {
   return Advance(display, font, DateTimeToText(DateTimeFromLocalTime(widest)));
 }
 
-// The face matched once, at the smallest size, and opened at each size from that match: a
-// fontconfig match takes milliseconds, opening a matched pattern at another size next to nothing.
-OwnedFont OpenAt(Display* display, const FcPattern* matched, double pixelSize) {
+// The face is matched once and opened at either size from that match: a fontconfig match takes
+// milliseconds, opening a matched pattern at another size next to nothing.
+OwnedFont OpenAt(Display* display, const FcPattern* matched, int pixelSize) {
   FcPattern* sized = FcPatternDuplicate(matched);
   FcPatternDel(sized, FC_PIXEL_SIZE);
   FcPatternAddDouble(sized, FC_PIXEL_SIZE, pixelSize);
@@ -71,19 +72,20 @@ OwnedFont OpenGuiFont(Display* display, int screen) {
   if (wanted == nullptr) {
     return {};
   }
-  FcPatternAddDouble(wanted, FC_PIXEL_SIZE, kGuiPixelSizes.back());
+  FcPatternAddDouble(wanted, FC_PIXEL_SIZE, kGuiPixelSize);
   XftResult result = XftResultNoMatch;
   FcPattern* matched = XftFontMatch(display, screen, wanted, &result);
   FcPatternDestroy(wanted);
   if (matched == nullptr) {
     return {};
   }
+  OwnedFont chosen = OpenAt(display, matched, kGuiPixelSize);
   const int clockWidth = RowOf(Control::提示标签2).place.width;
-  OwnedFont chosen;
-  for (double pixelSize : kGuiPixelSizes) {
-    chosen = OpenAt(display, matched, pixelSize);
-    if (chosen && WidestClockTextWidth(display, chosen.Get()) <= clockWidth) {
-      break;
+  if (chosen && WidestClockTextWidth(display, chosen.Get()) * kLargerGuiPixelSize <=
+                    clockWidth * kGuiPixelSize) {
+    OwnedFont larger = OpenAt(display, matched, kLargerGuiPixelSize);
+    if (larger && WidestClockTextWidth(display, larger.Get()) <= clockWidth) {
+      chosen = std::move(larger);
     }
   }
   FcPatternDestroy(matched);

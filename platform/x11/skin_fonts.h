@@ -14,9 +14,8 @@
 
 namespace pindrel::x11 {
 
-// The dialog font: the desktop's sans-serif Chinese face, at the largest size up to 12 pixels at
-// which every clock text of this century fits the clock's label. None when fontconfig finds no
-// font at all.
+// The dialog font: the desktop's sans-serif Chinese face at 12 pixels when every clock text of
+// this century fits the clock's label there, else at 11. None when fontconfig finds no font.
 OwnedFont OpenGuiFont(Display* display, int screen);
 
 class SkinFonts {
