@@ -6,8 +6,8 @@
 #
 # core: compilers, CMake, GoogleTest, Google Benchmark, the fuzzer runtime, clang-format.
 # windows: the mingw-w64 cross-toolchain, zlib for it, Wine and what its tests drive it with.
-# x11: the X11 libraries, fonts, Xvfb, the tools the X11 tests drive the program with, and the
-# window managers they run it under.
+# x11: the X11 libraries, fonts, Xvfb, the tools the X11 tests drive the program with, the
+# window managers they run it under, and weston with XWayland for a Wayland session.
 set -euo pipefail
 
 core=(
@@ -23,7 +23,7 @@ windows=(
 x11=(
   libx11-dev libxtst-dev libxft-dev libfontconfig-dev libfreetype-dev libpng-dev libxrandr-dev
   xclip x11-xserver-utils x11-xkb-utils tzdata uim-xim locales xfwm4 xfconf openbox metacity
-  wmctrl dbus-daemon "${desktop_tests[@]}"
+  wmctrl dbus-daemon weston xwayland "${desktop_tests[@]}"
 )
 
 groups=("$@")

@@ -2,8 +2,9 @@
 # End-to-end checks of what the X11 program shows where its user looks, on a private Xvfb: the
 # clock's widest texts fit its label (the program's wall clock set ahead by a preloaded library),
 # and a Wayland session, given to the program through its environment, gets its notice window
-# once, which closes on a click, a key or the program's end while the main window works on.
-# Ends with "N passed, N failed" (about a minute).
+# once, which closes on a click, a key or the program's end while the main window works on. Last,
+# the program under weston, a real Wayland compositor without a screen, through XWayland.
+# Ends with "N passed, N failed" (about half a minute).
 set -euo pipefail
 suite_dir=$(cd "$(dirname "$0")" && pwd)
 source "$suite_dir/../common.sh"
@@ -43,6 +44,12 @@ clock_in_longest_form() {
   is_longest_form "$(control_text 提示标签2)"
 }
 
+clock_is_current() {
+  local now
+  now=$(date +%s)
+  clock_text_between "$(control_text 提示标签2)" "$((now - 1))" "$now"
+}
+
 end_pindrel() {
   xdotool key Escape
   wait_exit "$pindrel_pid" 5
@@ -77,12 +84,13 @@ clock_case() {
   end_pindrel
 }
 
-# The longest clock texts, with every digit in every field between them; the face's digits are
-# all as wide as each other, so each of these is as wide as any clock text of the century.
+# Longest clock texts with each digit 0 to 9 among them; the face's digits are all as wide as each
+# other, so each of these is as wide as any clock text of the century. Each starts early enough in
+# its minute to keep a second of two digits while it is checked.
 clock_fits() {
   local when
-  for when in "2000-10-10 10:10:10" "2088-12-28 23:58:38" "2077-11-27 17:47:57" \
-    "2099-10-19 19:59:49" "2066-10-16 16:46:56" "2034-12-31 23:35:45"; do
+  for when in "2000-10-10 10:10:10" "2088-12-28 23:58:38" "2077-11-27 17:47:27" \
+    "2099-10-19 19:59:19" "2066-10-16 16:46:16" "2034-12-31 23:35:15"; do
     clock_case "$when"
   done
 }
@@ -193,6 +201,38 @@ no_notice_on_x11() {
   end_pindrel
 }
 
+# Under a real Wayland session: weston without a screen, running X11 programs through XWayland, with
+# its own X display. The program's window and its notice show there, and its clock runs.
+under_weston() {
+  local runtime="$work/runtime" log="$work/weston.log" weston_pid display test_display=$DISPLAY
+  mkdir -m 700 "$runtime"
+  XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket=pindrel-test \
+    --xwayland --idle-time=0 >"$log" 2>&1 &
+  weston_pid=$!
+  on_exit "kill $weston_pid"
+  if ! wait_until 10 grep -q 'xserver listening on display' "$log"; then
+    fail "weston starts with XWayland" "$(tail -3 "$log")"
+    return
+  fi
+  display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log" | head -1)
+  export DISPLAY=$display
+  if start_pindrel "$work/weston-pindrel.log" env WAYLAND_DISPLAY=pindrel-test \
+    XDG_RUNTIME_DIR="$runtime"; then
+    pass "weston: the main window shows on XWayland ($display)"
+    check "weston: the notice shows" wait_until 5 has_notice
+    notice=$(notice_windows | head -1)
+    notice_process=$(notice_pid "$notice")
+    wait_until 3 clock_is_current || true
+    check "weston: the clock runs" clock_is_current
+    kill "$pindrel_pid"
+    wait "$pindrel_pid" 2>/dev/null || true
+    expect_notice_closes "weston: the notice goes with the program"
+  else
+    fail "weston: the main window shows on XWayland ($display)" "$(cat "$work/weston-pindrel.log")"
+  fi
+  export DISPLAY=$test_display
+}
+
 main() {
   build_pindrel
   build_suite_clients
@@ -205,6 +245,8 @@ main() {
   echo "== a Wayland session's notice"
   wayland_notice
   no_notice_on_x11
+  echo "== under weston, a Wayland compositor, through XWayland"
+  under_weston
   finish_suite
 }
 
