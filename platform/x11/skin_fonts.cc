@@ -1,6 +1,7 @@
 #include "platform/x11/skin_fonts.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "platform/x11/widest_clock.h"
@@ -18,7 +19,7 @@ namespace {
 // and the text 150 pixels, as on Windows, whose dialog font (8 points) is 11 pixels high too. The
 // 12-pixel font is tried only when the text at 11 pixels, scaled, leaves room for it. A face too
 // wide even at 11 pixels is kept at 11: its widest clock texts are cut at the label's left edge.
-constexpr std::string_view kGuiFace = "sans-serif:lang=zh-cn";
+constexpr std::string_view kGuiFamilies = "sans-serif";
 constexpr int kGuiPixelSize = 11;
 constexpr int kLargerGuiPixelSize = 12;
 constexpr int kCenturyFirstYear = 2000;
@@ -46,10 +47,27 @@ int WidestClockTextWidth(Display* display, XftFont* font) {
   return Advance(display, font, DateTimeToText(DateTimeFromLocalTime(widest)));
 }
 
-// The face is matched once and opened at either size from that match: a fontconfig match takes
-// milliseconds, opening a matched pattern at another size next to nothing.
-OwnedFont OpenAt(Display* display, const FcPattern* matched, int pixelSize) {
-  FcPattern* sized = FcPatternDuplicate(matched);
+struct PatternDestroyer {
+  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+};
+using OwnedPattern = std::unique_ptr<FcPattern, PatternDestroyer>;
+
+// The installed face that fontconfig matches to `families` with Simplified Chinese at `pixelSize`;
+// null when none matches. A match takes milliseconds, so each face is matched once and opened at
+// every size it is needed in from the one match, which takes next to nothing.
+OwnedPattern MatchFace(Display* display, int screen, std::string_view families, int pixelSize) {
+  const std::string name = std::string(families) + ":lang=zh-cn";
+  const OwnedPattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
+  if (!wanted) {
+    return nullptr;
+  }
+  FcPatternAddDouble(wanted.get(), FC_PIXEL_SIZE, pixelSize);
+  XftResult result = XftResultNoMatch;
+  return OwnedPattern(XftFontMatch(display, screen, wanted.get(), &result));
+}
+
+OwnedFont OpenAt(Display* display, const FcPattern* face, int pixelSize) {
+  FcPattern* sized = FcPatternDuplicate(face);
   FcPatternDel(sized, FC_PIXEL_SIZE);
   FcPatternAddDouble(sized, FC_PIXEL_SIZE, pixelSize);
   XftFont* font = XftFontOpenPattern(display, sized);
@@ -59,44 +77,34 @@ OwnedFont OpenAt(Display* display, const FcPattern* matched, int pixelSize) {
   return OwnedFont(display, font);
 }
 
-OwnedFont OpenYaHei(Display* display, int screen, Font font) {
-  const std::string pattern = std::string(kYaHeiFamilies) +
-                              ":pixelsize=" + std::to_string(PixelHeightOf(font)) + ":lang=zh-cn";
-  return OwnedFont(display, XftFontOpenName(display, screen, pattern.c_str()));
-}
-
 }  // namespace
 
 OwnedFont OpenGuiFont(Display* display, int screen) {
-  FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(std::string(kGuiFace).c_str()));
-  if (wanted == nullptr) {
+  const OwnedPattern face = MatchFace(display, screen, kGuiFamilies, kGuiPixelSize);
+  if (!face) {
     return {};
   }
-  FcPatternAddDouble(wanted, FC_PIXEL_SIZE, kGuiPixelSize);
-  XftResult result = XftResultNoMatch;
-  FcPattern* matched = XftFontMatch(display, screen, wanted, &result);
-  FcPatternDestroy(wanted);
-  if (matched == nullptr) {
-    return {};
-  }
-  OwnedFont chosen = OpenAt(display, matched, kGuiPixelSize);
+  OwnedFont chosen = OpenAt(display, face.get(), kGuiPixelSize);
   const int clockWidth = RowOf(Control::提示标签2).place.width;
   if (chosen && WidestClockTextWidth(display, chosen.Get()) * kLargerGuiPixelSize <=
                     clockWidth * kGuiPixelSize) {
-    OwnedFont larger = OpenAt(display, matched, kLargerGuiPixelSize);
+    OwnedFont larger = OpenAt(display, face.get(), kLargerGuiPixelSize);
     if (larger && WidestClockTextWidth(display, larger.Get()) <= clockWidth) {
       chosen = std::move(larger);
     }
   }
-  FcPatternDestroy(matched);
   return chosen;
 }
 
 std::optional<SkinFonts> SkinFonts::Open(Display* display, int screen) {
   SkinFonts fonts(display);
   fonts.fonts_[static_cast<std::size_t>(Font::DefaultGui)] = OpenGuiFont(display, screen);
-  for (Font font : {Font::YaHei12, Font::YaHei14}) {
-    fonts.fonts_[static_cast<std::size_t>(font)] = OpenYaHei(display, screen, font);
+  if (const OwnedPattern yaHei =
+          MatchFace(display, screen, kYaHeiFamilies, PixelHeightOf(Font::YaHei12))) {
+    for (Font font : {Font::YaHei12, Font::YaHei14}) {
+      fonts.fonts_[static_cast<std::size_t>(font)] =
+          OpenAt(display, yaHei.get(), PixelHeightOf(font));
+    }
   }
   for (const OwnedFont& font : fonts.fonts_) {
     if (!font) {
