@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -156,7 +157,7 @@ class NoticeWindow {
       while (XPending(display_) > 0) {
         XEvent event;
         XNextEvent(display_, &event);
-        if (Closes(event)) {
+        if (HandleEvent(event) == After::Close) {
           return;
         }
       }
@@ -226,27 +227,31 @@ class NoticeWindow {
     XSetWMProtocols(display_, window, protocols, 1);
   }
 
+  enum class After : std::uint8_t { StayOpen, Close };
+
   // A click closes the notice when its button comes up, so that no release is left over for the
   // window beneath; a key closes it at once.
-  bool Closes(const XEvent& event) {
+  After HandleEvent(const XEvent& event) {
     switch (event.type) {
       case Expose:
         if (event.xexpose.count == 0) {
           Paint();
         }
-        return false;
+        return After::StayOpen;
       case ButtonPress:
         pressed_ = true;
-        return false;
+        return After::StayOpen;
       case ButtonRelease:
-        return pressed_;
+        return pressed_ ? After::Close : After::StayOpen;
       case KeyPress:
-        return true;
+        return After::Close;
       case ClientMessage:
         return event.xclient.message_type == atoms_.wmProtocols &&
-               static_cast<Atom>(event.xclient.data.l[0]) == atoms_.wmDeleteWindow;
+                       static_cast<Atom>(event.xclient.data.l[0]) == atoms_.wmDeleteWindow
+                   ? After::Close
+                   : After::StayOpen;
       default:
-        return false;
+        return After::StayOpen;
     }
   }
 

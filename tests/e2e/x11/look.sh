@@ -2,8 +2,9 @@
 # End-to-end checks of what the X11 program shows where its user looks, on a private Xvfb: the
 # clock's widest texts fit its label (the program's wall clock set ahead by a preloaded library),
 # and a Wayland session, given to the program through its environment, gets its notice window
-# once, which closes on a click, a key or the program's end while the main window works on. Last,
-# the program under weston, a real Wayland compositor without a screen, through XWayland.
+# once, which closes on a click, a key, the program's end or a window manager's (openbox) close
+# while the main window works on. Last, the program under weston, a real Wayland compositor without
+# a screen, through XWayland.
 # Ends with "N passed, N failed" (about half a minute).
 set -euo pipefail
 suite_dir=$(cd "$(dirname "$0")" && pwd)
@@ -201,6 +202,29 @@ no_notice_on_x11() {
   end_pindrel
 }
 
+# Under a window manager, which frames the notice as a dialog: the manager's close closes it, and
+# the main window stays.
+under_openbox() {
+  local home="$work/home-openbox" manager
+  mkdir -p "$home"
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
+    XDG_DATA_HOME="$home/.local/share" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  manager=$!
+  on_exit "kill $manager"
+  if ! wait_until 10 wmctrl -m >/dev/null 2>&1; then
+    fail "openbox starts" "$(tail -3 "$work/openbox.log")"
+    return
+  fi
+  if expect_notice "openbox" env WAYLAND_DISPLAY=wayland-0; then
+    wmctrl -i -c "$notice"
+    expect_notice_closes "openbox: the window manager's close closes the notice"
+    check "openbox: the main window stays" is_viewable "$pindrel_window"
+  fi
+  end_pindrel
+  kill "$manager"
+  wait "$manager" 2>/dev/null || true
+}
+
 # Under a real Wayland session: weston without a screen, running X11 programs through XWayland, with
 # its own X display. The program's window and its notice show there, and its clock runs.
 under_weston() {
@@ -245,6 +269,7 @@ main() {
   echo "== a Wayland session's notice"
   wayland_notice
   no_notice_on_x11
+  under_openbox
   echo "== under weston, a Wayland compositor, through XWayland"
   under_weston
   finish_suite
