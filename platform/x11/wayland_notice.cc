@@ -289,10 +289,22 @@ class NoticeWindow {
   bool pressed_ = false;
 };
 
+// The notice is only a notice: an X error in it is ignored, and a lost server ends it without a
+// word (the program, on the same server, says so).
+int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) {
+  return 0;
+}
+
+int EndQuietly(Display* /*display*/) {
+  _exit(0);
+}
+
 // The notice's process: shows the window until it is closed or the program ends (the other end
 // of `programEnd` closes with the program).
 [[noreturn]] void RunNotice(int programEnd) {
-  if (const DisplayConnection display = OpenDisplay()) {
+  if (const DisplayConnection display{XOpenDisplay(nullptr)}) {
+    XSetErrorHandler(IgnoreError);
+    XSetIOErrorHandler(EndQuietly);
     if (OwnedFont font = OpenGuiFont(display.get(), DefaultScreen(display.get()))) {
       NoticeWindow(display.get(), std::move(font)).Run(programEnd);
     }
