@@ -16,12 +16,13 @@ namespace {
 // clock text of this century fits the clock's label there, else at 11. A face's Chinese characters
 // are as wide as its size, so at 12 pixels the fourteen digits of the longest texts would have to
 // be 5 pixels wide, where WenQuanYi Micro Hei's are 7 (170 pixels in all); at 11 pixels they are 6
-// and the text 150 pixels, as on Windows, whose dialog font (8 points) is 11 pixels high too. The
-// 12-pixel font is tried only when the text at 11 pixels, scaled, leaves room for it. A face too
-// wide even at 11 pixels is kept at 11: its widest clock texts are cut at the label's left edge.
+// and the text 150 pixels, about as wide as the Windows program draws it. The 12-pixel font is
+// tried only when the text at 11 pixels, scaled, leaves room for it. A face too wide even at 11
+// pixels is kept at 11: its widest clock texts are cut at the label's left edge.
 constexpr std::string_view kGuiFamilies = "sans-serif";
 constexpr int kGuiPixelSize = 11;
 constexpr int kLargerGuiPixelSize = 12;
+// This century, read either way: 2000 to 2099 or 2001 to 2100.
 constexpr int kCenturyFirstYear = 2000;
 constexpr int kCenturyLastYear = 2100;
 
