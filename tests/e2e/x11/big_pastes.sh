@@ -110,20 +110,27 @@ expect_copied() {
   fi
 }
 
+# Pastes into 编辑框5 and checks, as NAME, that it holds FILE's text within SECONDS and that the
+# program still runs.
+expect_pasted() {
+  local name=$1 file=$2 seconds=$3 start
+  paste_into_box
+  start=$(now_ms)
+  if wait_for_box "$seconds" "$file"; then
+    pass "$name: 编辑框5 holds the pasted text ($(($(now_ms) - start)) ms)"
+  else
+    fail "$name: 编辑框5 holds the pasted text" "$(stat -c %s "$work/box.txt") bytes published"
+  fi
+  check "$name: the program still runs" process_running "$pindrel_pid"
+}
+
 # Pastes FILE served by the peer as MODE in pieces of PIECE bytes, checks the box and the program,
 # a following F7 capture, and the copy back out. With "type", also types a digit after the paste.
 paste_case() {
   local name=$1 file=$2 mode=$3 piece=$4 typing=${5:-} start
   program_runs_for "$name" || return 0
   start_peer "$file" "$mode" "$piece" || { fail "$name: the peer owns the clipboard"; return; }
-  paste_into_box
-  start=$(now_ms)
-  if wait_for_box 90 "$file"; then
-    pass "$name: 编辑框5 holds the pasted text ($(($(now_ms) - start)) ms)"
-  else
-    fail "$name: 编辑框5 holds the pasted text" "$(stat -c %s "$work/box.txt") bytes published"
-  fi
-  check "$name: the program still runs" process_running "$pindrel_pid"
+  expect_pasted "$name" "$file" 90
   if [ -n "$typing" ]; then
     start=$(now_ms)
     xdotool key End 7
@@ -142,17 +149,10 @@ paste_case() {
 }
 
 xclip_case() {
-  local name=$1 file=$2 start
+  local name=$1 file=$2
   program_runs_for "$name" || return 0
   xclip -selection clipboard <"$file" >/dev/null 2>&1
-  paste_into_box
-  start=$(now_ms)
-  if wait_for_box 30 "$file"; then
-    pass "$name: 编辑框5 holds the pasted text ($(($(now_ms) - start)) ms)"
-  else
-    fail "$name: 编辑框5 holds the pasted text" "$(stat -c %s "$work/box.txt") bytes published"
-  fi
-  check "$name: the program still runs" process_running "$pindrel_pid"
+  expect_pasted "$name" "$file" 30
 }
 
 # An owner that falls silent after two pieces leaves the box as it was; the next paste works.

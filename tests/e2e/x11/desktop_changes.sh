@@ -14,34 +14,6 @@ work="$x11_tools/desktop_changes"
 clicks="$work/clicks.log"
 step=""
 
-# Checks that control NAME shows WANT within SECONDS (default 3), naming the current step.
-expect_control() {
-  local name=$1 want=$2 seconds=${3:-3}
-  wait_until "$seconds" control_text_is "$name" "$want" || true
-  expect_eq "${step:+$step: }$name" "$want" "$(control_text "$name")"
-}
-
-expect_started() {
-  if start_pindrel "$2"; then
-    pass "$1"
-  else
-    fail "$1"
-    return 1
-  fi
-}
-
-# Presses KEY at the root point X Y and checks each following NAME=TEXT.
-capture_case() {
-  local key=$1 x=$2 y=$3 expectation
-  shift 3
-  step="${step_prefix:-}$key at root ($x,$y)"
-  key_at "$key" "$x" "$y"
-  for expectation in "$@"; do
-    expect_control "${expectation%%=*}" "${expectation#*=}"
-  done
-  step=""
-}
-
 # Adds (or replaces) the RandR monitor NAME of WIDTHxHEIGHT at root X Y; a NAME starting with '*'
 # is marked primary.
 set_monitor() {
@@ -126,7 +98,7 @@ monitors_changing() {
   xrandr --delmonitor right
   set_monitor '*right' 1920 1080 1920 0
   step="right monitor made primary"
-  expect_control 提示标签1 "X坐标-420  Y坐标50" 1
+  expect_control 提示标签1 "X坐标-420  Y坐标50" "" 1
   capture_case F7 2020 200 编辑框1=100 编辑框2=200
   capture_case F8 2220 400 编辑框3=300 编辑框4=400
   two_clicks_inside 2020 200 2220 400
@@ -136,7 +108,7 @@ monitors_changing() {
   expect_control 提示标签1 "X坐标-420  Y坐标50"
   xrandr --delmonitor right
   step="right monitor taken away"
-  expect_control 提示标签1 "X坐标1500  Y坐标50" 1
+  expect_control 提示标签1 "X坐标1500  Y坐标50" "" 1
   capture_case F7 110 210 编辑框1=110 编辑框2=210
   step_prefix=""
 }

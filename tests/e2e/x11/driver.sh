@@ -129,6 +129,37 @@ control_text_is() {
   [ "$(control_text "$1" "${3:-$pindrel_window}")" = "$2" ]
 }
 
+# Starts the program with its output in LOG and checks, as NAME, that its window shows.
+expect_started() {
+  if start_pindrel "$2"; then
+    pass "$1"
+  else
+    fail "$1"
+    return 1
+  fi
+}
+
+# Checks that control NAME of WINDOW (default: pindrel_window) shows WANT within SECONDS
+# (default 3), naming the current step (the caller's variable step) in the result line.
+expect_control() {
+  local name=$1 want=$2 window=${3:-$pindrel_window} seconds=${4:-3}
+  wait_until "$seconds" control_text_is "$name" "$want" "$window" || true
+  expect_eq "${step:+$step: }$name" "$want" "$(control_text "$name" "$window")"
+}
+
+# Presses KEY at the root point X Y and checks each following NAME=TEXT, the step named by the
+# caller's step_prefix and the key.
+capture_case() {
+  local key=$1 x=$2 y=$3 expectation
+  shift 3
+  step="${step_prefix:-}$key at ($x,$y)"
+  key_at "$key" "$x" "$y"
+  for expectation in "$@"; do
+    expect_control "${expectation%%=*}" "${expectation#*=}"
+  done
+  step=""
+}
+
 # Checks that control NAME shows WANT within 3 s.
 expect_text() {
   local name=$1 want=$2 window=${3:-$pindrel_window}

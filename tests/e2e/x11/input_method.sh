@@ -53,7 +53,7 @@ main() {
   start_xvfb 1920x1080x24
 
   echo "== Pindrel started before its input method"
-  expect_started_pindrel "$work/early.log" || return 1
+  expect_started "the program shows its window" "$work/early.log" || return 1
   # The controls' windows and the main window, with nothing else of the client's yet.
   unconnected_windows=$(client_windows)
   expect_typing "without its input method" 2468
@@ -66,7 +66,7 @@ main() {
   expect_eq "Esc ends it with exit code 0" 0 "$exit_code"
 
   echo "== the input method restarts under a running Pindrel"
-  expect_started_pindrel "$work/restart.log" || return 1
+  expect_started "the program shows its window" "$work/restart.log" || return 1
   wait_until 5 connected_to_method || true
   check "connects to the running input method at start" connected_to_method
   expect_typing "typing through the input method" 1234
@@ -82,15 +82,6 @@ main() {
   xdotool key Escape
   wait_exit "$pindrel_pid" 5
   expect_eq "Esc ends it with exit code 0" 0 "$exit_code"
-}
-
-expect_started_pindrel() {
-  if start_pindrel "$1"; then
-    pass "the program shows its window"
-  else
-    fail "the program shows its window"
-    return 1
-  fi
 }
 
 main || true

@@ -13,35 +13,6 @@ work="$x11_tools/suite"
 title="PindrelV1.0（按F4隐藏!按Esc停止退出）"
 step=""
 
-# Checks that control NAME shows WANT, naming the current step in the result line.
-expect_control() {
-  local name=$1 want=$2 window=${3:-$pindrel_window}
-  wait_until 3 control_text_is "$name" "$want" "$window" || true
-  expect_eq "${step:+$step: }$name" "$want" "$(control_text "$name" "$window")"
-}
-
-# Starts the program with its output in LOG and checks that its window shows.
-expect_started() {
-  if start_pindrel "$2"; then
-    pass "$1"
-  else
-    fail "$1"
-    return 1
-  fi
-}
-
-# Presses KEY at the root point X Y and checks each following NAME=TEXT.
-capture_case() {
-  local key=$1 x=$2 y=$3 expectation
-  shift 3
-  step="$key at ($x,$y)"
-  key_at "$key" "$x" "$y"
-  for expectation in "$@"; do
-    expect_control "${expectation%%=*}" "${expectation#*=}"
-  done
-  step=""
-}
-
 clock_is_current() {
   local shown now
   shown=$(control_text 提示标签2)
