@@ -44,10 +44,13 @@ void WarnOnWayland() {
 
 // Blocks of 128 KiB and more (the decoded background picture and its image among them) are mapped
 // apart and given back when freed. glibc would otherwise raise that threshold after the first such
-// block is freed, and keep the later ones in the heap, resident for good.
-void KeepLargeBlocksApart() {
+// block is freed, and keep the later ones in the heap, resident for good. The start-up threads
+// allocate from the one heap too: an arena of their own would stay behind, partly empty, for as
+// long as the program runs (about 140 KB more of private memory).
+void KeepMemoryCompact() {
   constexpr int kLargeBlock = 128 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_ARENA_MAX, 1);
 }
 
 bool HasXTest(Display* display) {
@@ -61,7 +64,7 @@ bool HasXTest(Display* display) {
 }  // namespace
 
 int main() {
-  KeepLargeBlocksApart();
+  KeepMemoryCompact();
   ChooseTextLocale();
   WarnOnWayland();
   pindrel::x11::StartupLoads loads;
