@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,15 +93,17 @@ TEST_F(MainWindowTest, WindowIsBorderlessCentredHiddenAndOnTheTaskbar) {
 }
 
 TEST_F(MainWindowTest, EditBoxesScrollSidewaysAndHaveTheSunkenEdgeOnlyWhereStyled) {
-  for (const TextStyle& style : kTextStyles) {
-    const HWND box = Handle(style.control);
-    if (!(GetWindowLongW(box, GWL_STYLE) & ES_AUTOHSCROLL)) {
+  for (const ControlRow& row : kControlTable) {
+    if (row.kind != ControlKind::EditBox) {
       continue;
     }
-    SCOPED_TRACE(std::string(RowOf(style.control).nameText));
-    EXPECT_EQ(RowOf(style.control).kind, ControlKind::EditBox);
-    EXPECT_EQ((GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0, style.sunkenEdge);
+    SCOPED_TRACE(std::string(row.nameText));
+    const std::optional<TextStyle> style = TextStyleOf(row.name);
+    ASSERT_TRUE(style.has_value());
+    const HWND box = Handle(row.name);
+    EXPECT_TRUE(GetWindowLongW(box, GWL_STYLE) & ES_AUTOHSCROLL);
     EXPECT_TRUE(GetWindowLongW(box, GWL_STYLE) & WS_TABSTOP);
+    EXPECT_EQ((GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0, style->sunkenEdge);
   }
 }
 

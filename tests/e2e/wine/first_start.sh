@@ -36,6 +36,9 @@ check_initial_texts() {
 TEXTS
   check "start: 提示标签7 shows 按F7获取, four blanks and a web address" \
     matches "$(control_text 提示标签7)" '^按F7获取    [^ ]+$'
+  # A control missing from the snapshot reads as an empty text, so the set of them counts too.
+  expect_eq "start: every control but the timers has a window (identifiers missing or unknown)" "" \
+    "$(printf '%s\n' "${control_ids[@]}" | sort | comm -3 - <(snap_control_ids) | tr '\n\t' ' ')"
 }
 
 check_status_line() {
@@ -83,15 +86,40 @@ POINTS
   check "look: 提示标签2 drawn" test "$(foreign_pixels "$shot" 216 193 152 16 407FF7)" -ge 30
 }
 
+# Where a changing text is drawn, as "X Y W H" in the window and the colour beneath the text.
+declare -A text_area=(
+  [提示标签7]="25 35 178 16 8AB1FA" [提示标签8]="27 168 213 16 8AB1FA"
+  [提示标签1]="18 192 152 16 407FF7" [编辑框5]="270 61 62 24 FFFFFF"
+)
+
+drawn_anew() {
+  [ "$1" -ge 10 ] && [ "$2" -ge 10 ]
+}
+
+# The texts of the controls NAME... are on the screen, not only stored: AFTER has ink in their
+# areas, and other pixels there than BEFORE, taken while they held other texts.
+check_drawn_anew() {
+  local what=$1 before=$2 after=$3 name x y width height beneath ink changed
+  shift 3
+  for name in "$@"; do
+    read -r x y width height beneath <<<"${text_area[$name]}"
+    ink=$(foreign_pixels "$after" "$x" "$y" "$width" "$height" "$beneath")
+    changed=$(changed_pixels "$before" "$after" "$x" "$y" "$width" "$height")
+    check "$what: $name drawn anew ($ink pixels of ink, $changed changed)" \
+      drawn_anew "$ink" "$changed"
+  done
+}
+
 # The two ends of 提示标签3 hold text of the long initial message but none of a short one.
 status_line_ends_pixels() {
   echo $(($(foreign_pixels "$1" 20 97 40 24 8AB1FA) + $(foreign_pixels "$1" 204 97 40 24 8AB1FA)))
 }
 
 capture_bottom_right_first() {
-  local before=$1 after=$e2e_dir/short-status.png
+  local before=$1 after=$e2e_dir/short-status.png reversed=$e2e_dir/reversed.png
   press_key F8 300 400
   wait_for_snap control11 "请按F7获取左上角坐标" || true
+  wait_for_snap control13 "X坐标300  Y坐标400" || true
   expect_eq "F8 first: 提示标签3 asks for F7" "请按F7获取左上角坐标" "$(control_text 提示标签3)"
   expect_eq "F8 first: fields 1 to 4" "||300|400" "$(range_fields)"
   expect_eq "F8 first: 提示标签8" "按F8获取（x：300 y：400）" "$(control_text 提示标签8)"
@@ -99,6 +127,7 @@ capture_bottom_right_first() {
   check "repaint: the long status line reached the ends of 提示标签3" \
     test "$(status_line_ends_pixels "$before")" -gt 0
   expect_eq "repaint: no remains of it beside the shorter one" 0 "$(status_line_ends_pixels "$after")"
+  check_drawn_anew "F8 first" "$before" "$after" 提示标签8 提示标签1
 
   press_key F7 500 600
   wait_for_snap control11 "适配反向范围坐标成功，请启动" || true
@@ -107,6 +136,25 @@ capture_bottom_right_first() {
   expect_eq "then F7 beyond it: fields swapped" "300|400|500|600" "$(range_fields)"
   expect_eq "then F7 beyond it: 提示标签7" "按F7获取（x：300 y：400）" "$(control_text 提示标签7)"
   expect_eq "then F7 beyond it: 提示标签8" "按F8获取（x：500 y：600）" "$(control_text 提示标签8)"
+  wait_for_snap control13 "X坐标500  Y坐标600" || true
+  take_screenshot "$reversed"
+  check_drawn_anew "then F7 beyond it" "$after" "$reversed" 提示标签7 提示标签8 提示标签1
+  type_interval_bound "$reversed"
+}
+
+# Replaces 2600 in 编辑框5 by 95 from the keyboard, then hands the focus back, so that no caret is
+# left in the picture of the box.
+type_interval_bound() {
+  local before=$1 after=$e2e_dir/typed.png
+  xdotool windowfocus --sync "$(x_window_of_pindrel)"
+  click_at $((window_x + 320)) $((window_y + 73))
+  xdotool key End BackSpace BackSpace BackSpace BackSpace
+  xdotool type 95
+  xdotool windowfocus --sync "$focus_window"
+  wait_for_snap control10 95 || true
+  expect_eq "typing: 编辑框5 holds the typed 95" 95 "$(control_text 编辑框5)"
+  take_screenshot "$after"
+  check_drawn_anew "typing" "$before" "$after" 编辑框5
 }
 
 first_start() {

@@ -6,6 +6,8 @@
 #   pixel FILE X Y                        the colour at a window point, as RRGGBB
 #   colour_count FILE X Y W H RRGGBB      how many pixels of a window rectangle have that colour
 #   foreign_pixels FILE X Y W H RRGGBB    how many pixels of it have another colour
+#   changed_pixels BEFORE AFTER X Y W H   how many pixels of a window rectangle differ between two
+#                                         screenshots
 #   save_window_picture SHOT FILE         the window's own 387 x 214 pixels cut out of SHOT
 
 take_screenshot() {
@@ -31,4 +33,9 @@ save_window_picture() {
 foreign_pixels() {
   local width=$4 height=$5
   echo $((width * height - $(colour_count "$@")))
+}
+
+changed_pixels() {
+  local crop="${5}x${6}+$((window_x + $3))+$((window_y + $4))"
+  { compare -metric AE "$1[$crop]" "$2[$crop]" null: 2>&1 || true; } | awk '{ printf "%d", $1 }'
 }

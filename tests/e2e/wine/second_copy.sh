@@ -13,6 +13,16 @@ other_window() {
   done
 }
 
+# Reads the second window and checks that it holds no range: the snapshot must be of that window,
+# with its initial 2600 in 编辑框5, since a failed probe leaves every field empty as well.
+expect_no_range_in() {
+  local second=$1 what=$2
+  check "$what: the probe reads the second window" probe "$second"
+  expect_eq "$what: the window read, with 2600 in 编辑框5" "$second 2600" \
+    "$(snap hwnd) $(control_text 编辑框5)"
+  expect_eq "$what" "|||" "$(range_fields)"
+}
+
 wait_for_window_count() {
   local deadline=$((SECONDS + 20))
   until probe && [ "$(wc -w <<<"$(snap windows)")" -eq "$1" ]; do
@@ -56,8 +66,7 @@ second_copy() {
   press_key F7 10 20
   wait_for_snap control21 10 "$first" || true
   expect_eq "two copies: F7 acts on the first" "10|20|100|200" "$(range_fields)"
-  probe "$second" || true
-  expect_eq "two copies: the second has no hotkey" "|||" "$(range_fields)"
+  expect_no_range_in "$second" "two copies: the second has no hotkey"
   check "two copies: the second keeps running" is_running "$second_pid"
 
   press_key Escape
@@ -69,8 +78,7 @@ second_copy() {
 
   press_key F7 30 40
   sleep 1
-  probe "$second" || true
-  expect_eq "second copy alone: F7 still does nothing" "|||" "$(range_fields)"
+  expect_no_range_in "$second" "second copy alone: F7 still does nothing"
 
   click_at $((window_x + 361 + 13)) $((window_y + 10))
   wait_for_exit "$second_pid" 15

@@ -7,6 +7,7 @@
 #   snap KEY                     a value of the last snapshot ("visible", "rect", "control11", ...)
 #   control_text NAME            the text of a control of the last snapshot, by its name
 #   range_fields                 the texts of 编辑框1 to 编辑框4 of the last snapshot, "|" between
+#   snap_control_ids             the control identifiers of the last snapshot, one a line, sorted
 #   wait_for_window [HWND]       probes until the window is visible (bounded); false when it never is
 #   wait_for_snap KEY WANT [HWND]  probes until KEY has the value WANT (bounded)
 #   x_window_of_pindrel          the X window of the visible Pindrel window
@@ -40,6 +41,10 @@ control_text() {
 
 range_fields() {
   echo "$(control_text 编辑框1)|$(control_text 编辑框2)|$(control_text 编辑框3)|$(control_text 编辑框4)"
+}
+
+snap_control_ids() {
+  sed -n 's/^control\([0-9]*\)=.*/\1/p' "$probe_snapshot" | sort
 }
 
 wait_for_snap() {
