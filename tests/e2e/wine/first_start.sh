@@ -1,7 +1,8 @@
 # shellcheck shell=bash disable=SC2154  # sourced by run.sh, which sets the shared variables
 # The first start of the suite: the window's place, size, frame, title and initial texts, the
 # status line, the look of the skin, a range captured F8 first and then reversed by F7, the
-# repaint of the range status line, and the minimise button; Esc then ends the minimised program.
+# repaint of the range status line, the reports, coordinates and a typed interval bound drawn on
+# the screen, and the minimise button; Esc then ends the minimised program.
 
 title="PindrelV1.0（按F4隐藏!按Esc停止退出）"
 
