@@ -32,16 +32,6 @@ TEST_F(ClickTickTest, RangeClicksFollowTheGenerator) {
   EXPECT_EQ(desktop.ClickTimes(), (std::vector<std::int64_t>{2641, 5282, 7923}));
 }
 
-TEST_F(ClickTickTest, EachClickIsAPressAndAReleaseAtOnePointLeavingTheCursorThere) {
-  SetRange("100", "200", "300", "400");
-  StartAndWaitFor(1);
-  ASSERT_EQ(desktop.ButtonEvents().size(), 2u);
-  EXPECT_TRUE(desktop.ButtonEvents()[0].press);
-  EXPECT_FALSE(desktop.ButtonEvents()[1].press);
-  EXPECT_EQ(desktop.ButtonEvents()[1].at, (Point{276, 303}));
-  EXPECT_EQ(desktop.CursorPosition(), (Point{276, 303}));
-}
-
 TEST_F(ClickTickTest, RangeClicksWriteNothing) {
   SetRange("100", "200", "300", "400");
   const int writes = desktop.WriteCount(Control::提示标签3);

@@ -30,7 +30,7 @@ TEST_F(CornerCaptureTest, F8AloneAsksForTheOtherCorner) {
   PressAt(vk::kF8, {300, 400});
   EXPECT_EQ(RangeFields(), (std::array<std::string, 4>{"", "", "300", "400"}));
   EXPECT_EQ(desktop.Text(Control::提示标签8), "按F8获取（x：300 y：400）");
-  EXPECT_EQ(desktop.Text(Control::提示标签7), kTopLeftPrompt);
+  EXPECT_EQ(desktop.Text(Control::提示标签7), "按F7获取    pindrel.example");
   EXPECT_EQ(desktop.Text(Control::提示标签3), "请按F7获取左上角坐标");
 }
 

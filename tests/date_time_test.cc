@@ -37,15 +37,30 @@ TEST(DateTimeTest, BreaksIntoFieldsRoundingToTheNearestSecond) {
 }
 
 TEST(DateTimeTest, LeapDaysAndCenturies) {
-  for (const LocalTime& date :
-       {LocalTime{2024, 2, 29}, LocalTime{2000, 2, 29}, LocalTime{1900, 3, 1},
-        LocalTime{2038, 1, 19, 3, 14, 7}, LocalTime{1600, 1, 1}, LocalTime{9999, 12, 31}}) {
-    const LocalTime back = BreakDateTime(DateTimeFromLocalTime(date));
-    EXPECT_EQ(back.year, date.year);
-    EXPECT_EQ(back.month, date.month);
-    EXPECT_EQ(back.day, date.day);
-    EXPECT_EQ(back.second, date.second);
+  struct DayCase {
+    LocalTime date;
+    double days;
+  };
+  for (const DayCase& c : {DayCase{{2024, 2, 29}, 45351.0}, DayCase{{2024, 3, 1}, 45352.0},
+                           DayCase{{2000, 2, 29}, 36585.0}, DayCase{{2000, 3, 1}, 36586.0},
+                           DayCase{{1900, 2, 28}, 60.0}, DayCase{{1900, 3, 1}, 61.0},
+                           DayCase{{2100, 2, 28}, 73109.0}, DayCase{{2100, 3, 1}, 73110.0},
+                           DayCase{{1600, 2, 29}, -109512.0}, DayCase{{1600, 3, 1}, -109511.0},
+                           DayCase{{100, 1, 1}, -657434.0}, DayCase{{9999, 12, 31}, 2958465.0}}) {
+    SCOPED_TRACE(c.days);
+    EXPECT_DOUBLE_EQ(DateTimeFromLocalTime(c.date).days, c.days);
+    const LocalTime back = BreakDateTime({c.days});
+    EXPECT_EQ(back.year, c.date.year);
+    EXPECT_EQ(back.month, c.date.month);
+    EXPECT_EQ(back.day, c.date.day);
   }
+}
+
+TEST(DateTimeTest, TimesOfDayBeforeTheFirstDayCountDownwards) {
+  EXPECT_DOUBLE_EQ(DateTimeFromLocalTime({1899, 12, 29, 6, 0, 0}).days, -1.25);
+  EXPECT_EQ(DateTimeToText(DateTimeFromLocalTime({1899, 12, 29, 6, 0, 0})), "1899年12月29日6时");
+  EXPECT_EQ(DateTimeToText(DateTimeFromLocalTime({1600, 3, 1, 18, 30, 15})),
+            "1600年3月1日18时30分15秒");
 }
 
 struct TextCase {

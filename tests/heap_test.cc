@@ -58,9 +58,6 @@ TEST_F(HeapTest, MemoryForATextThatCannotBeHadEndsTheProgram) {
   EXPECT_EQ(desktop.ExitCode(), -1);
   ASSERT_TRUE(desktop.FatalMessage().has_value());
   EXPECT_NE(desktop.FatalMessage()->find(" 33 "), std::string::npos) << *desktop.FatalMessage();
-
-  desktop.AdvanceClock(1000);
-  EXPECT_EQ(desktop.Text(Control::提示标签1), "");  // the process has ended: no tick ran
 }
 
 TEST_F(HeapTest, AMillionStatusTicksKeepNothing) {

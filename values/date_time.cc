@@ -74,7 +74,10 @@ class TextBuilder {
 DateTime DateTimeFromLocalTime(const LocalTime& time) {
   const std::int64_t days = DaysFromCivil(time.year, time.month, time.day) + kEpochOffsetDays;
   const std::int64_t seconds = time.hour * 3600 + time.minute * 60 + time.second;
-  return {static_cast<double>(days) + static_cast<double>(seconds) / kSecondsPerDay};
+  // The whole part counts days and the fraction is the time of day, whatever the sign: a day
+  // before the start is a negative whole number and its time of day takes the value further below.
+  const double fraction = static_cast<double>(seconds) / kSecondsPerDay;
+  return {days < 0 ? static_cast<double>(days) - fraction : static_cast<double>(days) + fraction};
 }
 
 DateTime CurrentDateTime(LocalClock& clock) {
