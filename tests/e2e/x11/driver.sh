@@ -195,8 +195,9 @@ type_into() {
   xdotool type --delay 20 "$3"
 }
 
+# The number of left-button presses in LOG; other buttons are no clicks of the program's.
 press_count() {
-  awk '$1 == "press"' "$1" | wc -l
+  awk '$1 == "press" && $2 == 1' "$1" | wc -l
 }
 
 has_presses() {
@@ -208,7 +209,8 @@ wait_presses() {
   wait_until "$3" has_presses "$1" "$2"
 }
 
-# The button events of LOG after its first SKIP presses, as "press|release X Y MS" lines.
+# The left-button events of LOG after its first SKIP such presses, as "press|release X Y MS"
+# lines.
 clicks_after() {
-  awk -v skip="$2" '$1 == "press" { n++ } n > skip { print $1, $3, $4, $5 }' "$1"
+  awk -v skip="$2" '$2 != 1 { next } $1 == "press" { n++ } n > skip { print $1, $3, $4, $5 }' "$1"
 }

@@ -46,3 +46,26 @@ ink_columns() {
     }
     END { if (first == "") print "none"; else print first, last }' "$1"
 }
+
+# The "X Y" of every pixel in the rectangle X0 Y0 X1 Y1 of TABLE that meets CONDITION.
+ink_pixels() {
+  awk -v x0="$2" -v y0="$3" -v x1="$4" -v y1="$5" '
+    $1 >= x0 && $1 <= x1 && $2 >= y0 && $2 <= y1 {
+      r = $3; g = $4; b = $5
+      if ('"$6"') print $1, $2
+    }' "$1"
+}
+
+# Checks that the ink (pixels meeting CONDITION) in the rectangle "X0 Y0 X1 Y1" differs between
+# the tables BEFORE and AFTER, taken while the control there held different texts: its text is
+# drawn, not only stored.
+expect_ink_changes() {
+  local name=$1 before=$2 after=$3 rect=$4 condition=$5 corners
+  read -r -a corners <<<"$rect"
+  if cmp -s <(ink_pixels "$before" "${corners[@]}" "$condition") \
+      <(ink_pixels "$after" "${corners[@]}" "$condition"); then
+    fail "$name" "the same ink in ($rect) before and after the change of text"
+  else
+    pass "$name"
+  fi
+}

@@ -36,8 +36,9 @@ after_next_click() {
   wait_presses "$1" "$(($(press_count "$1") + 1))" 5
 }
 
+# The window still exists and is not mapped: hidden, not destroyed.
 window_hidden() {
-  [ "$(map_state "$1")" != IsViewable ]
+  [ "$(map_state "$1")" = IsUnMapped ]
 }
 
 # True when the integer GOT lies within TOLERANCE of WANT.
@@ -117,6 +118,7 @@ start_and_initial_texts() {
       comm -3 "$work/control_names" - | tr '\n\t' ' ')"
   xdotool mousemove 123 456
   expect_control 提示标签1 "X坐标123  Y坐标456"
+  window_pixels "$pindrel_window" "$work/initial.txt"
   wait_until 2 clock_is_current || true
   check "clock within a second: $(control_text 提示标签2)" clock_is_current
 }
@@ -167,6 +169,12 @@ pixel_checks() {
   expect_share "提示标签1 drawn" "$shot" "18 192 169 207" "$bright" 3 60
   expect_share "提示标签2 drawn" "$shot" "216 193 367 208" "$bright" 3 60
   expect_share "提示标签3 drawn" "$shot" "20 97 243 120" 'r <= 110' 2 60
+  local initial="$work/initial.txt"
+  expect_ink_changes "提示标签7 draws the captured corner" "$initial" "$shot" "25 35 202 50" "$bright"
+  expect_ink_changes "提示标签8 draws the captured corner" "$initial" "$shot" "27 168 239 183" \
+    "$bright"
+  expect_ink_changes "提示标签1 draws the new coordinates" "$initial" "$shot" "18 192 169 207" \
+    "$bright"
   expect_share "编辑框5 white with blue digits" "$shot" "270 61 331 84" "$white" 50 98
   expect_share "编辑框5 digits drawn" "$shot" "270 61 331 84" 'r <= 120 && b >= 200' 2 50
   long=$(ink_columns "$work/long_status.txt" 20 97 243 120 'r <= 110')
@@ -226,6 +234,9 @@ typing_and_short_period() {
   skip=$(press_count "$log")
   sleep 1.2
   expect_eq "bounds 0 and 0 stop the clicking" "$skip" "$(press_count "$log")"
+  window_pixels "$pindrel_window" "$work/typed.txt"
+  expect_ink_changes "编辑框5 draws the typed 0 in place of 2600" "$work/short_status.txt" \
+    "$work/typed.txt" "270 61 331 84" 'r <= 120 && b >= 200'
 }
 
 second_copy_and_close_button() {
