@@ -16,8 +16,9 @@ passed=0
 failed=0
 
 # Adds the counts of a finished run to the totals: from ctest's summary or from a suite's closing
-# line "N passed, N failed". A run that says neither, or that failed while counting no failure,
-# counts as one failure.
+# line "N passed, N failed". ctest counts a skipped test among the passed ones; here it is a
+# failure. A run that says neither, or that failed while counting no failure, counts as one
+# failure.
 tally() {
   local log=$1 status=$2 summary total bad
   summary=$(grep -E "[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+" "$log" | tail -1 ||
@@ -25,6 +26,7 @@ tally() {
   if [ -n "$summary" ]; then
     total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
     bad=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
+    bad=$((bad + $(grep -cE "^ *([0-9]+/[0-9]+ )?Test +#[0-9]+: .*\*\*\*Skipped" "$log" || true)))
   else
     summary=$(grep -E "^[0-9]+ passed, [0-9]+ failed" "$log" | tail -1 || true)
     if [ -z "$summary" ]; then
