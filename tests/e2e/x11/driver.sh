@@ -72,6 +72,11 @@ is_viewable() {
   [ "$(map_state "$1")" = IsViewable ]
 }
 
+# The window still exists and is not mapped: hidden or iconic, not destroyed.
+is_unmapped() {
+  [ "$(map_state "$1")" = IsUnMapped ]
+}
+
 # Waits for a main window that was not among KNOWN_WINDOWS; sets pindrel_window.
 find_new_main_window() {
   local known=$1 window

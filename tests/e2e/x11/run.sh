@@ -36,11 +36,6 @@ after_next_click() {
   wait_presses "$1" "$(($(press_count "$1") + 1))" 5
 }
 
-# The window still exists and is not mapped: hidden, not destroyed.
-window_hidden() {
-  [ "$(map_state "$1")" = IsUnMapped ]
-}
-
 # True when the integer GOT lies within TOLERANCE of WANT.
 within() {
   local difference=$(($1 - $2))
@@ -193,9 +188,9 @@ clicks_and_hiding() {
   xdotool key F9
   wait_presses "$log" 2 8 || true
   xdotool key F4
-  wait_until 3 window_hidden "$pindrel_window" || true
+  wait_until 3 is_unmapped "$pindrel_window" || true
   check "F4 hides the window (Map State $(map_state "$pindrel_window"))" \
-    window_hidden "$pindrel_window"
+    is_unmapped "$pindrel_window"
   wait_presses "$log" 3 5 || true
   expect_clicks "$log" 0 "$start" 2641 "276 303" "269 274" "146 221"
   xdotool key F4

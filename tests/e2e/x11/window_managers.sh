@@ -90,15 +90,11 @@ net_wm_state() {
 
 is_minimised() {
   net_wm_state "$1" | grep -q _NET_WM_STATE_HIDDEN &&
-    xprop -id "$1" WM_STATE | grep -q 'window state: Iconic' && window_hidden "$1"
+    xprop -id "$1" WM_STATE | grep -q 'window state: Iconic' && is_unmapped "$1"
 }
 
 shown_normally() {
   is_viewable "$1" && ! net_wm_state "$1" | grep -q _NET_WM_STATE_HIDDEN
-}
-
-window_hidden() {
-  [ "$(map_state "$1")" != IsViewable ]
 }
 
 # The window's place and size on the screen, "X Y WIDTHxHEIGHT", and its border width.
@@ -188,7 +184,7 @@ hide_and_show() {
   xdotool key F4
   wait_until 3 not_in_client_list "$window" || true
   check "$wm: F4 takes the window out of _NET_CLIENT_LIST" not_in_client_list "$window"
-  check "$wm: F4 unmaps the window" window_hidden "$window"
+  check "$wm: F4 unmaps the window" is_unmapped "$window"
   xdotool key F4
   wait_until 3 in_front "$window" || true
   after=$(server_time)
@@ -231,7 +227,7 @@ minimise_and_back() {
   check "$wm: 最小化 minimises the window (_NET_WM_STATE_HIDDEN, Iconic)" is_minimised "$window"
   check "$wm: a minimised window stays in _NET_CLIENT_LIST" in_client_list "$window"
   xdotool key F4
-  wait_until 3 window_hidden "$window" || true
+  wait_until 3 is_unmapped "$window" || true
   xdotool key F4
   wait_until 3 in_front "$window" || true
   check "$wm: F4 twice brings the minimised window back, not minimised" shown_normally "$window"
@@ -250,7 +246,7 @@ drag_background() {
     "$(window_origin "$window")"
   expect_no_frame "$window" "$wm, moved"
   xdotool key F4
-  wait_until 3 window_hidden "$window" || true
+  wait_until 3 is_unmapped "$window" || true
   xdotool key F4
   wait_until 3 in_front "$window" || true
   expect_eq "$wm: F4 twice shows the moved window where it was" "$((x + 100)) $((y + 80))" \
