@@ -101,15 +101,15 @@ void EditBoxes::InsertPasted(Control box, std::string_view text) {
 }
 
 void EditBoxes::OnSelectionNotify(const XSelectionEvent& answer) {
-  const std::optional<std::string> text = clipboard_.OnSelectionNotify(answer);
-  if (text && pasteInto_) {
-    InsertPasted(*pasteInto_, *text);
-    pasteInto_.reset();
-  }
+  FinishPaste(clipboard_.OnSelectionNotify(answer));
 }
 
 void EditBoxes::OnPropertyNotify(const XPropertyEvent& event) {
-  const std::optional<std::string> text = clipboard_.OnPropertyNotify(event);
+  FinishPaste(clipboard_.OnPropertyNotify(event));
+}
+
+// A paste's text has come, in one answer or in its last INCR piece.
+void EditBoxes::FinishPaste(const std::optional<std::string>& text) {
   if (text && pasteInto_) {
     InsertPasted(*pasteInto_, *text);
     pasteInto_.reset();

@@ -77,6 +77,7 @@ class EditBoxes {
   void TabTo(Control box);
   void Paste(Control box, Time time);
   void InsertPasted(Control box, std::string_view text);
+  void FinishPaste(const std::optional<std::string>& text);
   void PlaceCaret(Control box, int windowX, CaretMotion motion);
   void AfterEdit(Control box, bool textChanged);
 

@@ -192,6 +192,11 @@ int X11Desktop::RunMessageLoop() {
   }
 }
 
+// The request Esc in the window, the window manager's close and a quit signal all make.
+void X11Desktop::PostCloseRequest() {
+  PostToWindow(HandleOfControl(Control::MainWindow), {kCloseMessage, 0, 0});
+}
+
 void X11Desktop::PostQuit(int exitCode) {
   messages_.RequestQuit(exitCode);
 }
@@ -235,7 +240,7 @@ void X11Desktop::WaitForInput() {
     pointerWatch_->ReadReports();
   }
   if (quitSignals_.Descriptor() >= 0 && fds[signalEntry].revents != 0 && quitSignals_.Take()) {
-    PostToWindow(HandleOfControl(Control::MainWindow), {kCloseMessage, 0, 0});
+    PostCloseRequest();
   }
   for (const TimerExpiry& expiry : timers_.TakeExpiries(fds, MonotonicNs())) {
     PostToWindow(HandleOfControl(Control::MainWindow),
@@ -318,7 +323,7 @@ void X11Desktop::HandleEvent(XEvent& event) {
       }
       const auto protocol = static_cast<Atom>(message.data.l[0]);
       if (protocol == atoms_.wmDeleteWindow) {
-        PostToWindow(HandleOfControl(Control::MainWindow), {kCloseMessage, 0, 0});
+        PostCloseRequest();
       } else if (protocol == atoms_.netWmPing) {
         AnswerPing(display_, message);
       }
@@ -350,7 +355,7 @@ void X11Desktop::HandleEvent(XEvent& event) {
 
 void X11Desktop::OnKeyPress(XKeyEvent& event) {
   if (boxes_.OnKeyPress(event) == BoxKey::Escape) {
-    PostToWindow(HandleOfControl(Control::MainWindow), {kCloseMessage, 0, 0});
+    PostCloseRequest();
   }
 }
 

@@ -81,6 +81,7 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
   void PublishText(Control box, std::string_view text) override;
 
   MessageResult OwnProcedure(WindowHandle window, const Message& message);
+  void PostCloseRequest();
   void WaitForInput();
   void FlushRequests();
   void HandleQueuedEvents();

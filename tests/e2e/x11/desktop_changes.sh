@@ -62,15 +62,6 @@ expect_keys_free() {
   done
 }
 
-lock_is() {
-  xset q | grep -Eo "$1 Lock: +(on|off)" | grep -q "$2\$"
-}
-
-set_lock() {
-  lock_is "$1" "$2" || xdotool key "${1}_Lock"
-  wait_until 2 lock_is "$1" "$2"
-}
-
 # Two monitors side by side, none primary, the right one listed first.
 monitors_without_primary() {
   local x y

@@ -134,6 +134,16 @@ control_text_is() {
   [ "$(control_text "$1" "${3:-$pindrel_window}")" = "$2" ]
 }
 
+lock_is() {
+  xset q | grep -Eo "$1 Lock: +(on|off)" | grep -q "$2\$"
+}
+
+# Sets the server's Caps or Num lock to on or off.
+set_lock() {
+  lock_is "$1" "$2" || xdotool key "${1}_Lock"
+  wait_until 2 lock_is "$1" "$2"
+}
+
 # Starts the program with its output in LOG and checks, as NAME, that its window shows.
 expect_started() {
   if start_pindrel "$2"; then

@@ -20,16 +20,6 @@ clock_is_current() {
   clock_text_between "$shown" "$((now - 1))" "$now"
 }
 
-lock_is() {
-  xset q | grep -Eo "$1 Lock: +(on|off)" | grep -q "$2\$"
-}
-
-# Sets the server's Caps or Num lock to on or off.
-set_lock() {
-  lock_is "$1" "$2" || xdotool key "${1}_Lock"
-  wait_until 2 lock_is "$1" "$2"
-}
-
 # Waits for the recorder's next press, so that an action can follow a click with a whole
 # period before the next one moves the pointer.
 after_next_click() {
