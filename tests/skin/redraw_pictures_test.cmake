@@ -1,6 +1,7 @@
 # Run as `cmake -DGENERATOR=<pindrel_skin_generator> -DSKIN_DIR=<ui/skin> -DWORK_DIR=<scratch>
 # -P redraw_pictures_test.cmake`: fails unless the generator redraws exactly the committed PNG
-# files, byte for byte, so that the committed pictures are the generator's own.
+# files of ui/skin and of its icons/ folder, byte for byte, so that the committed pictures are the
+# generator's own.
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -9,8 +10,8 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "the skin generator failed (${result})")
 endif()
 
-file(GLOB committed RELATIVE "${SKIN_DIR}" "${SKIN_DIR}/*.png")
-file(GLOB redrawn RELATIVE "${WORK_DIR}" "${WORK_DIR}/*.png")
+file(GLOB committed RELATIVE "${SKIN_DIR}" "${SKIN_DIR}/*.png" "${SKIN_DIR}/icons/*")
+file(GLOB redrawn RELATIVE "${WORK_DIR}" "${WORK_DIR}/*.png" "${WORK_DIR}/icons/*")
 list(SORT committed)
 list(SORT redrawn)
 if(NOT committed STREQUAL redrawn)

@@ -1,11 +1,13 @@
 // Draws the skin's ten pictures and the program icon and writes them as PNG files into the
-// directory given on the command line (the repository's ui/skin):
+// directory given on the command line (the repository's ui/skin), and the icon at every size a
+// desktop asks for into its icons/ folder (icon_16.png to icon_256.png):
 //
 //   pindrel_skin_generator <output directory>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 
 #include "tools/skin/caption_font.h"
 #include "tools/skin/font_file.h"
@@ -24,6 +26,11 @@ void WriteAllPictures(const std::filesystem::path& directory) {
       throw std::logic_error("drawn picture has the wrong size: " + std::string(file.fileName));
     }
     WritePng(canvas, directory / file.fileName);
+  }
+  const std::filesystem::path iconDirectory = directory / "icons";
+  std::filesystem::create_directories(iconDirectory);
+  for (const int side : kIconSides) {
+    WritePng(DrawIconOfSide(side), iconDirectory / ("icon_" + std::to_string(side) + ".png"));
   }
 }
 

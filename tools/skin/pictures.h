@@ -17,8 +17,13 @@ Canvas DrawMinimise(ButtonLook look);
 Canvas DrawClose(ButtonLook look);
 // The start button: a rounded plate captioned 启动 over (F9).
 Canvas DrawStart(ButtonLook look, const CaptionFont& font);
-// The program icon: a computer mouse seen from above, on a transparent background.
+// The program icon: a computer mouse seen from above, on a transparent background, 32 pixels.
 Canvas DrawIcon();
+// The same icon drawn for a square of `side` pixels.
+Canvas DrawIconOfSide(int side);
+
+// The sides of the icon files a desktop picks from (taskbar, title bar, file manager views).
+inline constexpr int kIconSides[] = {16, 20, 24, 32, 40, 48, 64, 128, 256};
 
 Canvas DrawPicture(Picture picture, const CaptionFont& font);
 
