@@ -30,6 +30,7 @@ source tests/e2e/wine/expected.sh
 source tests/e2e/wine/first_start.sh
 source tests/e2e/wine/capture_and_click.sh
 source tests/e2e/wine/second_copy.sh
+source tests/e2e/wine/english_system.sh
 
 prepare_wine_prefix test
 start_xvfb 1920x1080x24
@@ -53,4 +54,5 @@ focus_window=$(xdotool search --onlyvisible --name '^pindrel click recorder$' | 
 run_scenario first_start
 run_scenario capture_and_click
 run_scenario second_copy
+run_scenario english_system
 finish_suite

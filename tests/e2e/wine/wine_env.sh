@@ -3,10 +3,11 @@
 # command (sourced, not run). Sourcing it exports a quiet Wine with its prefix inside the build
 # tree; the functions need the repository's root as the current directory.
 #
-#   prepare_wine_prefix [test|desktop]
+#   prepare_wine_prefix [test|desktop|plain-fonts]
 #                         creates the prefix when missing and applies the settings below, once;
 #                         "test" (the default) is for a private X server, "desktop" leaves the
-#                         windows to the user's window manager
+#                         windows to the user's window manager, "plain-fonts" is "test" without
+#                         the font replacements, as a system that is not Chinese has it
 #   wait_wineserver       waits until the prefix's server (if any) has ended by itself
 #   start_wineserver      starts the server with a short persistence: it ends 2 s after the last
 #                         program, so nothing stays behind, and programs start fast meanwhile
@@ -20,9 +21,10 @@ export WINEDEBUG=-all
 export WINEARCH=win64
 
 wine_settings_reg() {
-  local managed=$1 face
+  local managed=$1 replacements=$2 face
   printf 'Windows Registry Editor Version 5.00\r\n\r\n'
   printf '[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\r\n"Managed"="%s"\r\n\r\n' "$managed"
+  [ "$replacements" = yes ] || return 0
   printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
   for face in "微软雅黑" "Microsoft YaHei" "SimSun" "宋体" "MS Shell Dlg" "MS Shell Dlg 2"; do
     printf '"%s"="WenQuanYi Micro Hei"\r\n' "$face"
@@ -30,10 +32,11 @@ wine_settings_reg() {
 }
 
 prepare_wine_prefix() {
-  local stamp="$WINEPREFIX/.pindrel-settings" managed=N settings
+  local stamp="$WINEPREFIX/.pindrel-settings" managed=N replacements=yes settings
   [ "${1:-test}" = desktop ] && managed=Y
+  [ "${1:-test}" = plain-fonts ] && replacements=no
   mkdir -p "$(dirname "$WINEPREFIX")"
-  settings=$(wine_settings_reg "$managed" | sha256sum | cut -d' ' -f1)
+  settings=$(wine_settings_reg "$managed" "$replacements" | sha256sum | cut -d' ' -f1)
   (
     flock 9
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -42,7 +45,7 @@ prepare_wine_prefix() {
     fi
     if [ "$(cat "$stamp" 2>/dev/null)" != "$settings" ]; then
       local reg="$WINEPREFIX/pindrel-settings.reg"
-      wine_settings_reg "$managed" | iconv -f UTF-8 -t UTF-16 >"$reg"
+      wine_settings_reg "$managed" "$replacements" | iconv -f UTF-8 -t UTF-16 >"$reg"
       wine regedit /S "$(winepath -w "$reg")" >/dev/null 2>&1
       wineserver -w
       echo "$settings" >"$stamp"
