@@ -16,8 +16,9 @@ english_locale_dir() {
 }
 
 english_system() {
-  local suite_prefix=$WINEPREFIX suite_lang=${LANG-} pid shot=$e2e_dir/english-system.png
-  export LOCPATH LANG=en_US.UTF-8 WINEPREFIX=$PWD/build/wine-prefix-en
+  # The prefix and the language are the scenario's own: local, and exported to its programs.
+  local -x WINEPREFIX=$PWD/build/wine-prefix-en LANG=en_US.UTF-8 LOCPATH
+  local pid shot=$e2e_dir/english-system.png
   LOCPATH=$(english_locale_dir)
   prepare_wine_prefix plain-fonts
   wait_wineserver
@@ -42,6 +43,4 @@ english_system() {
     fail "English system: the window shows"
   fi
   wait_wineserver
-  export WINEPREFIX=$suite_prefix LANG=$suite_lang
-  unset LOCPATH
 }
