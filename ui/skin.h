@@ -94,8 +94,6 @@ enum class Font : std::uint8_t {
   YaHei14,     // "微软雅黑", 14 pixels high, normal weight
 };
 
-inline constexpr std::string_view kYaHeiFace = "微软雅黑";
-
 constexpr std::int32_t PixelHeightOf(Font font) {
   return font == Font::YaHei12 ? 12 : font == Font::YaHei14 ? 14 : 0;
 }
