@@ -1,6 +1,11 @@
 #include "platform/win32/edit_boxes.h"
 
+#include <algorithm>
+#include <string>
+
+#include "platform/win32/text_conversion.h"
 #include "platform/win32/unique_handles.h"
+#include "platform/win32/word_before_caret.h"
 
 namespace pindrel {
 
@@ -44,6 +49,26 @@ HWND CreateEditBox(HINSTANCE instance, const TextStyle& style, const ChildPlace&
     MakeTallEnoughForItsFont(box, font);
   }
   return box;
+}
+
+void SelectAllText(HWND box) {
+  SendMessageW(box, EM_SETSEL, 0, -1);
+}
+
+void DeleteWordBeforeCaret(HWND box) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  if (start == end) {
+    const std::wstring text = WideWindowTextOf(box);
+    const std::size_t caret = std::min<std::size_t>(end, text.size());
+    const std::size_t wordStart = WordStartBefore(text, caret);
+    if (wordStart == caret) {
+      return;
+    }
+    SendMessageW(box, EM_SETSEL, wordStart, caret);
+  }
+  SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
 }
 
 HBRUSH ColourEditBox(const TextStyle& style, HDC dc) {

@@ -14,6 +14,13 @@ namespace pindrel {
 HWND CreateEditBox(HINSTANCE instance, const TextStyle& style, const ChildPlace& place,
                    const wchar_t* text, bool tabStop, HFONT font);
 
+// Selects all of the box's text, as Ctrl+A and tabbing into a box do.
+void SelectAllText(HWND box);
+
+// Ctrl+Backspace: deletes the selection, or else the word before the caret, as one step the
+// box's Undo takes back.
+void DeleteWordBeforeCaret(HWND box);
+
 // Answers WM_CTLCOLOREDIT for a box: sets its colours on `dc` and returns its background brush.
 HBRUSH ColourEditBox(const TextStyle& style, HDC dc);
 

@@ -13,14 +13,14 @@ namespace {
 // minimise the window from its taskbar button.
 constexpr DWORD kMainWindowStyle = WS_POPUP | WS_CLIPCHILDREN | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
+}  // namespace
+
 std::optional<Control> ControlWithIdentifier(WPARAM identifier) {
   if (identifier < 1 || identifier > static_cast<WPARAM>(kControlCount)) {
     return std::nullopt;
   }
   return static_cast<Control>(identifier - 1);
 }
-
-}  // namespace
 
 std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, ControlEvents& events) {
   if (!RegisterWindowClasses(instance)) {
@@ -78,24 +78,19 @@ std::optional<Control> MainWindow::ControlOf(HWND window) const {
   return ControlWithIdentifier(static_cast<WPARAM>(GetDlgCtrlID(window)));
 }
 
-void MainWindow::StartTimer(Control timer, std::int32_t periodMs) {
-  if (Alive()) {
-    SetTimer(window_.Get(), static_cast<UINT_PTR>(ControlIdentifier(timer)),
-             static_cast<UINT>(periodMs), nullptr);
-  }
-}
-
-void MainWindow::StopTimer(Control timer) {
-  if (Alive()) {
-    KillTimer(window_.Get(), static_cast<UINT_PTR>(ControlIdentifier(timer)));
-  }
-}
-
 LRESULT MainWindow::OnMessage(HWND window, UINT message, WPARAM first, LPARAM second) {
   switch (message) {
     case WM_TIMER:
       OnTimer(first);
       return 0;
+    case WM_ENTERSIZEMOVE:
+    case WM_ENTERMENULOOP:
+      EnterDesktopLoop();
+      return DefWindowProcW(window, message, first, second);
+    case WM_EXITSIZEMOVE:
+    case WM_EXITMENULOOP:
+      LeaveDesktopLoop();
+      return DefWindowProcW(window, message, first, second);
     case kDestroyRequest:
       events_.OnEvent(Control::MainWindow, ControlEvent::DestroyMessage, 0, 0);
       return 0;
@@ -119,16 +114,10 @@ LRESULT MainWindow::OnMessage(HWND window, UINT message, WPARAM first, LPARAM se
       return 0;
     case WM_NCDESTROY:
       window_.Release();
+      clickTimer_.Stop();
       return DefWindowProcW(window, message, first, second);
     default:
       return DefWindowProcW(window, message, first, second);
-  }
-}
-
-void MainWindow::OnTimer(WPARAM identifier) {
-  const std::optional<Control> timer = ControlWithIdentifier(identifier);
-  if (timer && RowOf(*timer).kind == ControlKind::Timer) {
-    events_.OnEvent(*timer, ControlEvent::Periodic, 0, 0);
   }
 }
 

@@ -3,7 +3,9 @@
 // child window whose identifier is its row number and whose window text is its text. The window
 // turns its timers' ticks, the deferred destroy request and the desktop's close request into
 // events, colours the edit boxes, keeps the keyboard focus among the edit boxes (Tab, Shift+Tab,
-// the focus returning on activation), and is dragged by its background.
+// the focus returning on activation), gives the boxes the keys a careful dialog gives them, drops
+// the repeats of held hotkeys, and is dragged by its background. The click timer is a waitable
+// timer that the message loop waits for; the status timer is a SetTimer timer.
 #pragma once
 
 #include <windows.h>
@@ -13,6 +15,8 @@
 #include <optional>
 
 #include "platform/platform_ops.h"
+#include "platform/win32/click_timer.h"
+#include "platform/win32/hotkey_repeat_filter.h"
 #include "platform/win32/skin_bitmaps.h"
 #include "platform/win32/skin_fonts.h"
 #include "platform/win32/unique_handles.h"
@@ -21,6 +25,9 @@
 
 namespace pindrel {
 
+// The control whose identifier (its row number) is `identifier`; none for other numbers.
+std::optional<Control> ControlWithIdentifier(WPARAM identifier);
+
 class MainWindow final : public WindowObject {
  public:
   // The hidden window with every control; none when it cannot be created.
@@ -28,21 +35,36 @@ class MainWindow final : public WindowObject {
 
   bool Alive() const { return static_cast<bool>(window_); }
   // Destroys the window with its controls and timers. The object stays, to answer Alive().
-  void Destroy() { window_.Reset(); }
+  void Destroy();
   // The control's window (the window itself for MainWindow); none for a timer or once the window
   // is gone.
   HWND HandleOf(Control control) const;
 
   void StartTimer(Control timer, std::int32_t periodMs);
   void StopTimer(Control timer);
+  // What the message loop waits for beside the messages: the running click timer; none while it
+  // is stopped or ticks through SetTimer.
+  HANDLE ClickTimerHandle() const;
+  // The message loop saw the click timer's handle signalled: the click timer ticks.
+  void OnClickTimerExpired();
 
   // Keys the window takes before the focused control sees them: Tab and Shift+Tab move the focus
-  // through the tab cycle, Esc asks the window to close. True when `message` was such a key.
+  // through the tab cycle and select the text of the box they reach, Esc asks the window to
+  // close, Enter does nothing, and an edit box gets Ctrl+A and Ctrl+Backspace. True when
+  // `message` was such a key, or a character the boxes must not receive.
   bool HandleDialogKey(const MSG& message);
+
+  // True when `message` is a hotkey message repeated by the desktop while the key stays held,
+  // which the program must not see. Only the first press of a held key gets through.
+  bool IsRepeatedHotkey(const MSG& message);
 
   LRESULT OnMessage(HWND window, UINT message, WPARAM first, LPARAM second) override;
 
  private:
+  // Identifiers of the window's own SetTimer timers, apart from the controls' row numbers.
+  static constexpr UINT_PTR kDesktopLoopPoll = 0x7001;
+  static constexpr UINT_PTR kHeldKeyWatch = 0x7002;
+
   MainWindow(HINSTANCE instance, ControlEvents& events, SkinBitmaps skin);
   bool Build();
   bool CreateControl(const ControlRow& row);
@@ -52,6 +74,9 @@ class MainWindow final : public WindowObject {
 
   std::optional<Control> ControlOf(HWND window) const;
   void OnTimer(WPARAM identifier);
+  void EnterDesktopLoop();
+  void LeaveDesktopLoop();
+  void WatchHeldKeys();
   LRESULT OnColourEdit(HWND window, HDC dc, HWND box);
   void RememberFocusedBox();
   void FocusRememberedBox() const;
@@ -63,6 +88,8 @@ class MainWindow final : public WindowObject {
   std::array<std::unique_ptr<WindowObject>, kControlCount> objects_;
   std::array<HWND, kControlCount> controls_{};
   Control focusedBox_;
+  ClickTimer clickTimer_;
+  HotkeyRepeatFilter hotkeyRepeats_;
   // Last, so that the window goes first, while the objects its controls talk to still exist.
   UniqueWindow window_;
 };

@@ -48,11 +48,15 @@ inline void DeleteBitmapHandle(HBITMAP bitmap) {
 inline void DeleteMemoryDc(HDC dc) {
   DeleteDC(dc);
 }
+inline void CloseKernelHandle(HANDLE object) {
+  CloseHandle(object);
+}
 
 using UniqueWindow = UniqueHandle<HWND, DestroyWindowHandle>;
 using UniqueFont = UniqueHandle<HFONT, DeleteFontHandle>;
 using UniqueBitmap = UniqueHandle<HBITMAP, DeleteBitmapHandle>;
 using UniqueMemoryDc = UniqueHandle<HDC, DeleteMemoryDc>;
+using UniqueKernelHandle = UniqueHandle<HANDLE, CloseKernelHandle>;
 
 // Selects a GDI object into a device context for the lifetime of the scope.
 class SelectedObject {

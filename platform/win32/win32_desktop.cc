@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "platform/win32/primary_button.h"
 #include "platform/win32/text_conversion.h"
 #include "platform/win32/window_procedure_hook.h"
 #include "ui/control_table.h"
@@ -32,12 +33,9 @@ int ShowFlagOf(ShowCommand command) {
   return SW_SHOW;
 }
 
-INPUT LeftButtonInput(DWORD flags) {
-  INPUT input = {};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = flags;
-  return input;
-}
+// Windows leaves out the repeats of a hotkey held down when asked with this flag. Not named by
+// every SDK the program is built with.
+constexpr UINT kNoRepeat = 0x4000;  // MOD_NOREPEAT
 
 }  // namespace
 
@@ -49,16 +47,17 @@ std::optional<Point> Win32Desktop::CursorPosition() {
   return Point{cursor.x, cursor.y};
 }
 
+// The user's left click: the primary button, whichever physical button that is. A cursor that
+// could not be moved gets no click, which would land wherever it was.
 void Win32Desktop::LeftClickAt(Point at) {
-  SetCursorPos(at.x, at.y);
-  std::array<INPUT, 2> click = {LeftButtonInput(MOUSEEVENTF_LEFTDOWN),
-                                LeftButtonInput(MOUSEEVENTF_LEFTUP)};
-  SendInput(static_cast<UINT>(click.size()), click.data(), sizeof(INPUT));
+  if (SetCursorPos(at.x, at.y)) {
+    ClickPrimaryButton();
+  }
 }
 
 bool Win32Desktop::RegisterGlobalHotkey(WindowHandle window, std::int32_t identifier,
                                         std::uint32_t modifiers, std::uint32_t key) {
-  return RegisterHotKey(HwndOf(window), identifier, modifiers, key) != 0;
+  return RegisterHotKey(HwndOf(window), identifier, modifiers | kNoRepeat, key) != 0;
 }
 
 bool Win32Desktop::UnregisterGlobalHotkey(WindowHandle window, std::int32_t identifier) {
@@ -86,17 +85,37 @@ MessageResult Win32Desktop::CallPreviousProcedure(ProcedureRef previous, WindowH
   return CallProcedure(previous, HwndOf(window), message);
 }
 
+// Takes every waiting message, then waits for the next message or the click timer's expiry,
+// whichever comes first. A satisfied wait resets the timer, so each expiry ticks once.
 int Win32Desktop::RunMessageLoop() {
-  MSG message;
-  BOOL got;
-  while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
-    if (mainWindow_ && mainWindow_->HandleDialogKey(message)) {
-      continue;
+  for (;;) {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) {
+        return static_cast<int>(message.wParam);
+      }
+      DispatchFromLoop(message);
     }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    const HANDLE clickTimer = mainWindow_ ? mainWindow_->ClickTimerHandle() : nullptr;
+    const DWORD handleCount = clickTimer != nullptr ? 1 : 0;
+    const DWORD woke = MsgWaitForMultipleObjectsEx(handleCount, &clickTimer, INFINITE, QS_ALLINPUT,
+                                                   MWMO_INPUTAVAILABLE);
+    if (woke == WAIT_FAILED) {
+      return -1;
+    }
+    if (handleCount == 1 && woke == WAIT_OBJECT_0) {
+      mainWindow_->OnClickTimerExpired();
+    }
   }
-  return got == 0 ? static_cast<int>(message.wParam) : -1;
+}
+
+void Win32Desktop::DispatchFromLoop(const MSG& message) {
+  if (mainWindow_ &&
+      (mainWindow_->IsRepeatedHotkey(message) || mainWindow_->HandleDialogKey(message))) {
+    return;
+  }
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
 }
 
 void Win32Desktop::PostQuit(int exitCode) {

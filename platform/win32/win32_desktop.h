@@ -2,6 +2,10 @@
 // clicks, timers and the main window; kernel32 for the local time and the fatal stop. Texts cross
 // this edge as UTF-16 for the W functions. Window handles are HWND values.
 //
+// Hotkeys act once per press, however long their key is held. Clicks are primary-button clicks,
+// also for a user who has swapped the mouse buttons. The click timer is waited for in the
+// message loop, so short periods are kept as typed.
+//
 // It implements every operation; the drawn controls live in the files the main window names. The
 // program declares neither visual styles nor awareness of screen scaling: it has the classic look
 // and its pixel sizes are those of 96 dots per inch, which the desktop scales where it must.
@@ -56,6 +60,7 @@ class Win32Desktop final : public PlatformOps {
 
  private:
   HWND WindowOf(Control control) const;
+  void DispatchFromLoop(const MSG& message);
 
   HINSTANCE instance_;
   std::unique_ptr<MainWindow> mainWindow_;

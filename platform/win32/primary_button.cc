@@ -1,0 +1,31 @@
+#include "platform/win32/primary_button.h"
+
+#include <array>
+
+namespace pindrel {
+
+namespace {
+
+INPUT MouseInput(DWORD flags) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  return input;
+}
+
+}  // namespace
+
+ButtonFlags PrimaryButtonFlags(bool buttonsSwapped) {
+  if (buttonsSwapped) {
+    return {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
+  }
+  return {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+}
+
+void ClickPrimaryButton() {
+  const ButtonFlags button = PrimaryButtonFlags(GetSystemMetrics(SM_SWAPBUTTON) != 0);
+  std::array<INPUT, 2> click = {MouseInput(button.down), MouseInput(button.up)};
+  SendInput(static_cast<UINT>(click.size()), click.data(), sizeof(INPUT));
+}
+
+}  // namespace pindrel

@@ -1,0 +1,23 @@
+// Synthetic clicks of the primary mouse button. The desktop swaps what the physical buttons do
+// when the user has swapped them in the mouse settings, and injected input goes through that swap
+// as if it came from the mouse: a click meant as the user's left click is sent with the physical
+// button that acts as primary, which is the right one while the buttons are swapped.
+#pragma once
+
+#include <windows.h>
+
+namespace pindrel {
+
+struct ButtonFlags {
+  DWORD down;
+  DWORD up;
+};
+
+// The mouse input flags of the physical button that acts as primary.
+ButtonFlags PrimaryButtonFlags(bool buttonsSwapped);
+
+// Presses and at once releases the primary button where the cursor is, reading the swap setting
+// now, so that a change in the settings counts from the next click.
+void ClickPrimaryButton();
+
+}  // namespace pindrel
