@@ -31,6 +31,8 @@ source tests/e2e/wine/first_start.sh
 source tests/e2e/wine/capture_and_click.sh
 source tests/e2e/wine/second_copy.sh
 source tests/e2e/wine/english_system.sh
+source tests/e2e/wine/held_hotkeys.sh
+source tests/e2e/wine/edit_keys.sh
 
 prepare_wine_prefix test
 start_xvfb 1920x1080x24
@@ -55,4 +57,6 @@ run_scenario first_start
 run_scenario capture_and_click
 run_scenario second_copy
 run_scenario english_system
+run_scenario held_hotkeys
+run_scenario edit_keys
 finish_suite
