@@ -4,7 +4,8 @@
 # with the status timer running, each beside a minimal Win32 program with one 100 ms timer
 # (bench/win32/minimal_timer.cc) and as a ratio to it. The idle load is also set beside the
 # minimal program reading the cursor twice a tick, as Pindrel's status tick does, which is what
-# those readings cost under Wine. About eight minutes.
+# those readings cost under Wine. About eight minutes. How closely the click timer keeps short
+# periods is measured apart, by scripts/bench_windows_timer.sh.
 #
 #   bash scripts/bench_windows.sh
 #   START_RUNS=7 IDLE_SECONDS=60 IDLE_ROUNDS=2   (the defaults; runs of each program)

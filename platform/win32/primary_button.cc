@@ -28,4 +28,11 @@ void ClickPrimaryButton() {
   SendInput(static_cast<UINT>(click.size()), click.data(), sizeof(INPUT));
 }
 
+void ClickPrimaryButtonAt(int x, int y) {
+  POINT cursor;
+  const bool alreadyThere = GetCursorPos(&cursor) && cursor.x == x && cursor.y == y;
+  if (alreadyThere || SetCursorPos(x, y)) {
+    ClickPrimaryButton();
+  }
+}
 }  // namespace pindrel

@@ -47,12 +47,9 @@ std::optional<Point> Win32Desktop::CursorPosition() {
   return Point{cursor.x, cursor.y};
 }
 
-// The user's left click: the primary button, whichever physical button that is. A cursor that
-// could not be moved gets no click, which would land wherever it was.
+// The user's left click: the primary button, whichever physical button that is.
 void Win32Desktop::LeftClickAt(Point at) {
-  if (SetCursorPos(at.x, at.y)) {
-    ClickPrimaryButton();
-  }
+  ClickPrimaryButtonAt(at.x, at.y);
 }
 
 bool Win32Desktop::RegisterGlobalHotkey(WindowHandle window, std::int32_t identifier,
