@@ -44,9 +44,11 @@ TEST_P(ClickTimerTest, NothingWaitsBeforeTheFirstPeriodHasPassed) {
   EXPECT_FALSE(timer_.TakeExpiry());
 }
 
+// The takes fall half-way between two expiries, well away from the next one.
 TEST_P(ClickTimerTest, AtMostOneExpiryWaitsHoweverManyPeriodsPass) {
-  ASSERT_TRUE(timer_.Start(kShortMs * 5));
-  Sleep(kSeveralPeriodsMs * 5);
+  constexpr std::int32_t kPeriodMs = 100;
+  ASSERT_TRUE(timer_.Start(kPeriodMs));
+  Sleep(10 * kPeriodMs + kPeriodMs / 2);
   EXPECT_TRUE(timer_.TakeExpiry());
   EXPECT_FALSE(timer_.TakeExpiry());
 }
