@@ -1,11 +1,67 @@
 // Pindrel for Windows: the program's logic on the Win32 desktop. Start reading at Program::Run().
+// A request for help (/?, --help) or the version, or an argument it does not know, is answered in
+// a message box before any window of the program's own is made.
 #include <windows.h>
 
+#include <shellapi.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/command_line.h"
 #include "app/program.h"
+#include "platform/win32/text_conversion.h"
 #include "platform/win32/win32_desktop.h"
+
+namespace {
+
+// The arguments after the program's name, as UTF-8; none when Windows cannot split the line.
+std::vector<std::string> ArgumentsOf(const wchar_t* commandLine) {
+  std::vector<std::string> arguments;
+  int count = 0;
+  LPWSTR* split = CommandLineToArgvW(commandLine, &count);
+  if (split == nullptr) {
+    return arguments;
+  }
+  for (int index = 1; index < count; ++index) {
+    arguments.push_back(pindrel::Utf8FromWide(split[index]));
+  }
+  LocalFree(split);
+  return arguments;
+}
+
+void ShowAnswer(const pindrel::CommandLineChoice& choice) {
+  std::string text;
+  UINT style = MB_OK | MB_ICONINFORMATION;
+  switch (choice.request) {
+    case pindrel::CommandLineRequest::kShowHelp:
+      text = pindrel::UsageText();
+      break;
+    case pindrel::CommandLineRequest::kShowVersion:
+      text = pindrel::VersionText();
+      break;
+    case pindrel::CommandLineRequest::kReject:
+      text = pindrel::RejectionLine(choice.rejected) + "\n" + pindrel::UsageText();
+      style = MB_OK | MB_ICONERROR;
+      break;
+    case pindrel::CommandLineRequest::kRun:
+      return;
+  }
+  MessageBoxW(nullptr, pindrel::WideFromUtf8(text).c_str(), L"Pindrel", style);
+}
+
+}  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int /*show*/) {
+  const std::vector<std::string> arguments = ArgumentsOf(GetCommandLineW());
+  const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+  const pindrel::CommandLineChoice choice = pindrel::ChooseFromCommandLine(views);
+  if (choice.request != pindrel::CommandLineRequest::kRun) {
+    ShowAnswer(choice);
+    return pindrel::ExitStatusAfter(choice.request);
+  }
   pindrel::Win32Desktop desktop(instance);
   pindrel::Program program(desktop);
   return program.Run();

@@ -1,5 +1,6 @@
-// The X11 program's entry: checks the desktop it was started on (and tells a Wayland session's
-// user what works there), connects the X11 backend to the program's logic and runs it.
+// The X11 program's entry: answers a request for its help or version, checks the desktop it was
+// started on (and tells a Wayland session's user what works there), connects the X11 backend to
+// the program's logic and runs it.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -8,7 +9,10 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/program.h"
 #include "platform/x11/startup_loads.h"
 #include "platform/x11/wayland_notice.h"
@@ -61,9 +65,33 @@ bool HasXTest(Display* display) {
   return XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
 }
 
+// Prints what the command line asked for (to stdout) or why it is refused (to stderr).
+void Answer(const pindrel::CommandLineChoice& choice) {
+  switch (choice.request) {
+    case pindrel::CommandLineRequest::kShowHelp:
+      std::fputs(pindrel::UsageText().c_str(), stdout);
+      break;
+    case pindrel::CommandLineRequest::kShowVersion:
+      std::fputs(pindrel::VersionText().c_str(), stdout);
+      break;
+    case pindrel::CommandLineRequest::kReject:
+      std::fputs(pindrel::RejectionLine(choice.rejected).c_str(), stderr);
+      std::fputs(pindrel::UsageText().c_str(), stderr);
+      break;
+    case pindrel::CommandLineRequest::kRun:
+      break;
+  }
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const pindrel::CommandLineChoice choice = pindrel::ChooseFromCommandLine(arguments);
+  if (choice.request != pindrel::CommandLineRequest::kRun) {
+    Answer(choice);
+    return pindrel::ExitStatusAfter(choice.request);
+  }
   KeepMemoryCompact();
   ChooseTextLocale();
   WarnOnWayland();
