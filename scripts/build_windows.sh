@@ -68,7 +68,8 @@ build_libpng() {
 build_dir=${1:-build/windows}
 shift $(($# > 0 ? 1 : 0))
 cmake -S . -B "$build_dir" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=MinSizeRel -DPINDREL_TESTS=OFF \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF \
+  -DPINDREL_WARNINGS_AS_ERRORS=ON \
   -DCMAKE_CXX_FLAGS="-ffunction-sections -fdata-sections" \
   -DPNG_LIBRARY="$mingw_prefix/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$mingw_prefix/include" \
   -DZLIB_LIBRARY="$mingw_sysroot/lib/libz.a" -DZLIB_INCLUDE_DIR="$mingw_sysroot/include" \

@@ -71,13 +71,14 @@ else
 fi
 
 echo "== unit tests"
-cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPINDREL_X11=ON >/dev/null
+cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPINDREL_X11=ON \
+  -DPINDREL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/debug -j "$jobs"
 run_ctest build/debug
 
 echo "== unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPINDREL_SANITIZE=ON \
-  -DPINDREL_X11=ON >/dev/null
+  -DPINDREL_X11=ON -DPINDREL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build/sanitize
 
@@ -98,14 +99,14 @@ fuzz() {
 
 echo "== fuzzing the text conversions and the edit boxes' line editor, ${fuzz_seconds} s each"
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DPINDREL_TESTS=OFF -DPINDREL_FUZZ=ON >/dev/null
+  -DBUILD_TESTING=OFF -DPINDREL_FUZZ=ON -DPINDREL_X11=OFF -DPINDREL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/fuzz -j "$jobs"
 fuzz text_fuzz tests/fuzz/seeds
 fuzz line_edit_fuzz
 
 echo "== every 32-bit integer through its text and back"
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPINDREL_TESTS=OFF \
-  -DPINDREL_BENCHMARKS=ON >/dev/null
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DPINDREL_BENCHMARKS=ON -DPINDREL_X11=OFF -DPINDREL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/bench -j "$jobs"
 if build/bench/bench/text_int_sweep; then
   passed=$((passed + 1))

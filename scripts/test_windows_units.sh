@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/build_windows.sh build/windows-tests -DPINDREL_TESTS=ON
+bash scripts/build_windows.sh build/windows-tests -DBUILD_TESTING=ON
 
 export WINEPREFIX=$PWD/build/wine-prefix-units
 source tests/e2e/common.sh

@@ -10,7 +10,7 @@ pindrel_program="$x11_repo/build/x11/pindrel"
 build_pindrel() {
   bash "$x11_repo/scripts/setup.sh" core x11
   cmake -S "$x11_repo" -B "$x11_repo/build/x11" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DPINDREL_X11=ON -DPINDREL_TESTS=OFF >/dev/null
+    -DPINDREL_X11=ON -DBUILD_TESTING=OFF -DPINDREL_WARNINGS_AS_ERRORS=ON >/dev/null
   cmake --build "$x11_repo/build/x11"
 }
 
