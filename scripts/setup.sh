@@ -2,12 +2,13 @@
 # Installs, with apt-get, whatever building and testing Pindrel needs on Debian 12. Quick when all
 # of it is present already; never upgrades what is installed.
 #
-#   bash scripts/setup.sh [core] [windows] [x11]    (no argument: all three)
+#   bash scripts/setup.sh [core] [windows] [x11] [package]    (no argument: all four)
 #
 # core: compilers, CMake, GoogleTest, Google Benchmark, the fuzzer runtime, clang-format.
 # windows: the mingw-w64 cross-toolchain, zlib for it, Wine and what its tests drive it with.
 # x11: the X11 libraries, fonts, Xvfb, the tools the X11 tests drive the program with, the
 # window managers they run it under, and weston with XWayland for a Wayland session.
+# package: the tools that build the Debian package and check it.
 set -euo pipefail
 
 core=(
@@ -25,16 +26,18 @@ x11=(
   xclip x11-xserver-utils x11-xkb-utils tzdata uim-xim locales xfwm4 xfconf openbox metacity
   wmctrl dbus-daemon weston xwayland "${desktop_tests[@]}"
 )
+package=(dpkg-dev lintian desktop-file-utils appstream man-db gzip xvfb xauth xdotool)
 
 groups=("$@")
-[ ${#groups[@]} -eq 0 ] && groups=(core windows x11)
+[ ${#groups[@]} -eq 0 ] && groups=(core windows x11 package)
 packages=()
 for group in "${groups[@]}"; do
   case "$group" in
     core) packages+=("${core[@]}") ;;
     windows) packages+=("${windows[@]}") ;;
     x11) packages+=("${x11[@]}") ;;
-    *) echo "setup: unknown group '$group' (core, windows, x11)" >&2; exit 2 ;;
+    package) packages+=("${package[@]}") ;;
+    *) echo "setup: unknown group '$group' (core, windows, x11, package)" >&2; exit 2 ;;
   esac
 done
 

@@ -4,7 +4,8 @@
 # of the text conversions and of the edit boxes' line editor, the round trip of every 32-bit
 # integer through its text (about 80 s on two cores), the unit tests cross-built for Windows and
 # run under Wine, and the end-to-end suites that drive the real Windows program under Wine and the
-# real X11 program under Xvfb, bare and under the window managers xfwm4, openbox and metacity.
+# real X11 program under Xvfb, bare and under the window managers xfwm4, openbox and metacity,
+# and the Debian package, built, checked, installed, started and purged again.
 # Ends with one line "N passed, N failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -134,6 +135,9 @@ run_suite tests/e2e/x11/window_managers.sh
 
 echo "== the X11 program with an input method that starts late and restarts"
 run_suite tests/e2e/x11/input_method.sh
+
+echo "== the Debian package: built, checked by lintian, installed, started, purged"
+run_suite tests/e2e/package/run.sh
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,5 +1,6 @@
-# Installs the X11 program with its desktop entry and icon: bin/pindrel,
-# share/applications/pindrel.desktop and share/icons/hicolor/32x32/apps/pindrel.png.
+# Installs the X11 program as a Linux desktop expects it: bin/pindrel, its desktop entry, the icon
+# for the hicolor theme at each size the skin tool draws, the AppStream metainfo file and the manual
+# pages (English and Simplified Chinese).
 include(GNUInstallDirs)
 
 get_filename_component(pindrel_packaging_dir "${CMAKE_CURRENT_LIST_DIR}" ABSOLUTE)
@@ -8,6 +9,14 @@ get_filename_component(pindrel_repository_dir "${pindrel_packaging_dir}/../.." A
 install(TARGETS pindrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES "${pindrel_packaging_dir}/pindrel.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES "${pindrel_repository_dir}/ui/skin/icon.png"
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps
-        RENAME pindrel.png)
+install(FILES "${pindrel_packaging_dir}/example.pindrel.Pindrel.metainfo.xml"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size IN ITEMS 16 24 32 48 64 128 256)
+  install(FILES "${pindrel_repository_dir}/ui/skin/icons/icon_${size}.png"
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME pindrel.png)
+endforeach()
+install(FILES "${pindrel_packaging_dir}/pindrel.1" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES "${pindrel_packaging_dir}/pindrel.zh_CN.1"
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/zh_CN/man1
+        RENAME pindrel.1)
