@@ -3,6 +3,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace pindrel::x11 {
 namespace {
 
@@ -17,7 +19,7 @@ KeyInput WithControl(unsigned long keysym) {
   KeyInput key;
   key.keysym = keysym;
   key.control = true;
-  key.typed = "\x01";
+  key.typed = std::string(1, '\x01');
   return key;
 }
 
@@ -48,7 +50,7 @@ TEST(EditKeys, EnterAndControlCharactersKeepASelectedText) {
     ApplyKey(edit, WithControl(XK_a));
     KeyInput key;
     key.keysym = keysym;
-    key.typed = keysym == XK_Escape ? "\x1b" : "\r";
+    key.typed = std::string(1, keysym == XK_Escape ? '\x1b' : '\r');
     const KeyOutcome outcome = ApplyKey(edit, key);
     EXPECT_FALSE(outcome.textChanged) << keysym;
     EXPECT_EQ(edit.Text(), "2600") << keysym;

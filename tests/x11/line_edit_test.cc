@@ -219,7 +219,7 @@ TEST(LineEditTest, IncomingTextIsMadeOneLine) {
     pasted.SetText("[]");
     pasted.Left(kMove);
     pasted.Insert(c.incoming);
-    EXPECT_EQ(pasted.Text(), "[" + std::string(c.kept) + "]");
+    EXPECT_EQ(pasted.Text(), std::string("[").append(c.kept).append("]"));
     EXPECT_EQ(pasted.Caret(), 1 + c.kept.size());
   }
 }
