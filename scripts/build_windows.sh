@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows program with mingw-w64: build/windows/pindrel.exe, static, stripped, with
-# its pictures, icon, libpng and zlib inside, and the Windows helpers of the end-to-end tests.
+# its pictures, icon, libpng and zlib inside, and the Windows helpers of the end-to-end tests; then
+# the download build/windows/pindrel-<version>-windows-x64.zip (the exe, a bilingual README.txt
+# and LICENSE.txt, both with Windows line ends) and its SHA-256 beside it, in sha256sum's format.
 #
 #   bash scripts/build_windows.sh [BUILD_DIR [CMAKE_ARGUMENT...]]
 #
@@ -77,3 +79,21 @@ cmake -S . -B "$build_dir" -G Ninja \
 cmake --build "$build_dir"
 
 echo "$build_dir/pindrel.exe: $(stat -c %s "$build_dir/pindrel.exe") bytes"
+
+# Text for Notepad: CRLF line ends, and the read-me, which holds Chinese, UTF-8 with a byte order
+# mark so that every Notepad reads it as UTF-8.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+download=pindrel-$version-windows-x64
+contents=$build_dir/$download
+rm -rf "$contents"
+mkdir -p "$contents"
+cp "$build_dir/pindrel.exe" "$contents/"
+{
+  printf '\xef\xbb\xbf'
+  sed -e "s/@VERSION@/$version/" -e 's/$/\r/' packaging/windows/README.txt
+} >"$contents/README.txt"
+sed 's/$/\r/' LICENSE >"$contents/LICENSE.txt"
+rm -f "$build_dir/$download.zip"
+(cd "$contents" && cmake -E tar cf "../$download.zip" --format=zip pindrel.exe README.txt LICENSE.txt)
+(cd "$build_dir" && sha256sum "$download.zip" >"$download.zip.sha256")
+echo "$build_dir/$download.zip: $(stat -c %s "$build_dir/$download.zip") bytes"

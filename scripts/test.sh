@@ -5,7 +5,8 @@
 # integer through its text (about 80 s on two cores), the unit tests cross-built for Windows and
 # run under Wine, and the end-to-end suites that drive the real Windows program under Wine and the
 # real X11 program under Xvfb, bare and under the window managers xfwm4, openbox and metacity,
-# and the Debian package, built, checked, installed, started and purged again.
+# the Windows download's zip, and the Debian package, built, checked, installed, started and purged
+# again.
 # Ends with one line "N passed, N failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -120,6 +121,9 @@ run_suite scripts/test_windows_units.sh
 
 echo "== the Windows program under Wine"
 run_suite tests/e2e/wine/run.sh
+
+echo "== the Windows download: the zip's files and its SHA-256"
+run_suite tests/e2e/package/windows_zip.sh
 
 echo "== the X11 program under Xvfb"
 run_suite tests/e2e/x11/run.sh
