@@ -5,9 +5,8 @@
 #       finds quietly; a missing one is noted with its Debian package in PINDREL_MISSING_PACKAGES.
 #   pindrel_find_x11_libraries()
 #       the X11 program's libraries, each noted with its own Debian package when missing.
-#   pindrel_stop_if_missing(<what needs them>)
-#       ends the configure step with one line per missing package, if any is missing.
-
+#   pindrel_report_missing(<what is left out or cannot be built>)
+#       prints, as plain lines, what is missing: one line per package, then the install command.
 set(PINDREL_MISSING_PACKAGES "")
 
 macro(pindrel_find cmake_package debian_package)
@@ -38,21 +37,12 @@ macro(pindrel_find_x11_libraries)
   list(REMOVE_DUPLICATES PINDREL_MISSING_PACKAGES)
 endmacro()
 
-# One line for each package, then the command that installs them all.
-function(pindrel_missing_lines out_variable)
-  set(lines "")
+function(pindrel_report_missing what)
+  list(REMOVE_DUPLICATES PINDREL_MISSING_PACKAGES)
+  message(NOTICE "${what}:")
   foreach(package IN LISTS PINDREL_MISSING_PACKAGES)
-    string(APPEND lines "missing: the Debian package ${package}\n")
+    message(NOTICE "missing: the Debian package ${package}")
   endforeach()
   list(JOIN PINDREL_MISSING_PACKAGES " " all)
-  string(APPEND lines "install with: sudo apt-get install ${all}")
-  set(${out_variable} "${lines}" PARENT_SCOPE)
-endfunction()
-
-function(pindrel_stop_if_missing what)
-  if(PINDREL_MISSING_PACKAGES)
-    list(REMOVE_DUPLICATES PINDREL_MISSING_PACKAGES)
-    pindrel_missing_lines(lines)
-    message(FATAL_ERROR "${what} cannot be built:\n${lines}")
-  endif()
+  message(NOTICE "install with: sudo apt-get install ${all}")
 endfunction()

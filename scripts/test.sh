@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Pindrel and runs every test: the format check, the unit tests (with the X11 program's
+# Builds Pindrel and runs every test: the format check, the configure step's messages for a missing
+# library, the unit tests (with the X11 program's
 # own), the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, bounded fuzzing runs
 # of the text conversions and of the edit boxes' line editor, the round trip of every 32-bit
 # integer through its text (about 80 s on two cores), the unit tests cross-built for Windows and
@@ -71,6 +72,9 @@ if git ls-files '*.cc' '*.h' | xargs clang-format --dry-run --Werror; then
 else
   failed=$((failed + 1))
 fi
+
+echo "== the configure step on a machine that lacks a library"
+run_suite tests/cmake/configure_messages.sh
 
 echo "== unit tests"
 cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPINDREL_X11=ON \
