@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Builds Pindrel and runs every test: the format check, the configure step's messages for a missing
-# library, the unit tests (with the X11 program's
-# own), the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, bounded fuzzing runs
-# of the text conversions and of the edit boxes' line editor, the round trip of every 32-bit
-# integer through its text (about 80 s on two cores), the unit tests cross-built for Windows and
-# run under Wine, and the end-to-end suites that drive the real Windows program under Wine and the
-# real X11 program under Xvfb, bare and under the window managers xfwm4, openbox and metacity,
-# the Windows download's zip, and the Debian package, built, checked, installed, started and purged
-# again.
+# library, the unit tests (with the X11 program's own), the same tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, bounded fuzzing runs of the text conversions and of the edit boxes'
+# line editor, the round trip of every 32-bit integer through its text (about 80 s on two cores),
+# the unit tests cross-built for Windows and run under Wine, the end-to-end suites that drive the
+# real Windows program under Wine and the real X11 program under Xvfb, bare and under the window
+# managers xfwm4, openbox and metacity, the Windows download's zip, and the Debian package, built,
+# checked, installed, started and purged again.
 # Ends with one line "N passed, N failed".
 set -euo pipefail
 cd "$(dirname "$0")/.."
