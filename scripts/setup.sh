@@ -4,7 +4,7 @@
 #
 #   bash scripts/setup.sh [core] [windows] [x11] [package]    (no argument: all four)
 #
-# core: compilers, CMake, GoogleTest, Google Benchmark, the fuzzer runtime, clang-format.
+# core: compilers, CMake with make and Ninja, GoogleTest, Google Benchmark, the fuzzer runtime, clang-format.
 # windows: the mingw-w64 cross-toolchain, zlib for it, Wine and what its tests drive it with.
 # x11: the X11 libraries, fonts, Xvfb, the tools the X11 tests drive the program with, the
 # window managers they run it under, and weston with XWayland for a Wayland session.
@@ -12,7 +12,7 @@
 set -euo pipefail
 
 core=(
-  cmake ninja-build g++ clang libclang-rt-14-dev clang-format libpng-dev libfreetype-dev
+  cmake make ninja-build g++ clang libclang-rt-14-dev clang-format libpng-dev libfreetype-dev
   libfontconfig-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
 )
