@@ -4,7 +4,8 @@
 #
 #   bash scripts/setup.sh [core] [windows] [x11] [package]    (no argument: all four)
 #
-# core: compilers, CMake with make and Ninja, GoogleTest, Google Benchmark, the fuzzer runtime, clang-format.
+# core: compilers, CMake with make and Ninja, GoogleTest, Google Benchmark, the fuzzer runtime,
+# clang-format.
 # windows: the mingw-w64 cross-toolchain, zlib for it, Wine and what its tests drive it with.
 # x11: the X11 libraries, fonts, Xvfb, the tools the X11 tests drive the program with, the
 # window managers they run it under, and weston with XWayland for a Wayland session.
