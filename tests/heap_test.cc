@@ -33,7 +33,9 @@ void* operator new(std::size_t size) {
   return block;
 }
 
-void operator delete(void* block) noexcept {
+// Kept out of line: inlined into a delete expression, GCC's optimiser pairs the new expression with
+// this free() and warns of a mismatched deallocation that cannot happen.
+[[gnu::noinline]] void operator delete(void* block) noexcept {
   if (block != nullptr) {
     --heap.liveBlocks;
     std::free(block);
