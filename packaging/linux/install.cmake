@@ -16,7 +16,11 @@ foreach(size IN ITEMS 16 24 32 48 64 128 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME pindrel.png)
 endforeach()
-install(FILES "${pindrel_packaging_dir}/pindrel.1" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES "${pindrel_packaging_dir}/pindrel.zh_CN.1"
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/zh_CN/man1
-        RENAME pindrel.1)
+# The manual pages carry the program's version.
+configure_file("${pindrel_packaging_dir}/pindrel.1.in" "${CMAKE_CURRENT_BINARY_DIR}/man/pindrel.1"
+               @ONLY)
+configure_file("${pindrel_packaging_dir}/pindrel.zh_CN.1.in"
+               "${CMAKE_CURRENT_BINARY_DIR}/man/zh_CN/pindrel.1" @ONLY)
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/man/pindrel.1" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES "${CMAKE_CURRENT_BINARY_DIR}/man/zh_CN/pindrel.1"
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/zh_CN/man1)
