@@ -19,7 +19,10 @@ HeapWatch heap;
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+// The replacements stay out of line: inlined where the tests make and free objects, they let GCC's
+// optimiser see malloc() paired with operator delete, or a new expression with free(), and warn of
+// a mismatched deallocation that cannot happen.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   if (heap.failSize != 0 && size == heap.failSize) {
     heap.failSize = 0;
     throw std::bad_alloc();
@@ -33,8 +36,6 @@ void* operator new(std::size_t size) {
   return block;
 }
 
-// Kept out of line: inlined into a delete expression, GCC's optimiser pairs the new expression with
-// this free() and warns of a mismatched deallocation that cannot happen.
 [[gnu::noinline]] void operator delete(void* block) noexcept {
   if (block != nullptr) {
     --heap.liveBlocks;
@@ -42,7 +43,7 @@ void* operator new(std::size_t size) {
   }
 }
 
-void operator delete(void* block, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept {
   operator delete(block);
 }
 
