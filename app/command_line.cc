@@ -82,4 +82,18 @@ std::string RejectionLine(std::string_view rejected) {
   return line;
 }
 
+std::string AnswerText(const CommandLineChoice& choice) {
+  switch (choice.request) {
+    case CommandLineRequest::kShowHelp:
+      return UsageText();
+    case CommandLineRequest::kShowVersion:
+      return VersionText();
+    case CommandLineRequest::kReject:
+      return RejectionLine(choice.rejected) + UsageText();
+    case CommandLineRequest::kRun:
+      break;
+  }
+  return {};
+}
+
 }  // namespace pindrel

@@ -31,4 +31,8 @@ std::string VersionText();
 // The one line that names a rejected argument, ahead of the usage text.
 std::string RejectionLine(std::string_view rejected);
 
+// What answers a request other than kRun: the help text, the version text, or for a rejected
+// command line its rejection line followed by the help text. Empty for kRun.
+std::string AnswerText(const CommandLineChoice& choice);
+
 }  // namespace pindrel

@@ -98,5 +98,13 @@ TEST(RejectionLineTest, IsOneLineNamingTheArgument) {
   EXPECT_EQ(RejectionLine(""), "pindrel: unexpected argument ''\n");
 }
 
+TEST(AnswerTextTest, AnswersEachRequestAndPutsTheRejectionAheadOfTheUsage) {
+  EXPECT_EQ(AnswerText({CommandLineRequest::kShowHelp, ""}), UsageText());
+  EXPECT_EQ(AnswerText({CommandLineRequest::kShowVersion, ""}), VersionText());
+  EXPECT_EQ(AnswerText({CommandLineRequest::kReject, "--bogus"}),
+            "pindrel: unknown option '--bogus'\n" + UsageText());
+  EXPECT_EQ(AnswerText({CommandLineRequest::kRun, ""}), "");
+}
+
 }  // namespace
 }  // namespace pindrel

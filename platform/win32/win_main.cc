@@ -32,23 +32,10 @@ std::vector<std::string> ArgumentsOf(const wchar_t* commandLine) {
 }
 
 void ShowAnswer(const pindrel::CommandLineChoice& choice) {
-  std::string text;
-  UINT style = MB_OK | MB_ICONINFORMATION;
-  switch (choice.request) {
-    case pindrel::CommandLineRequest::kShowHelp:
-      text = pindrel::UsageText();
-      break;
-    case pindrel::CommandLineRequest::kShowVersion:
-      text = pindrel::VersionText();
-      break;
-    case pindrel::CommandLineRequest::kReject:
-      text = pindrel::RejectionLine(choice.rejected) + "\n" + pindrel::UsageText();
-      style = MB_OK | MB_ICONERROR;
-      break;
-    case pindrel::CommandLineRequest::kRun:
-      return;
-  }
-  MessageBoxW(nullptr, pindrel::WideFromUtf8(text).c_str(), L"Pindrel", style);
+  const UINT icon =
+      choice.request == pindrel::CommandLineRequest::kReject ? MB_ICONERROR : MB_ICONINFORMATION;
+  MessageBoxW(nullptr, pindrel::WideFromUtf8(pindrel::AnswerText(choice)).c_str(), L"Pindrel",
+              MB_OK | icon);
 }
 
 }  // namespace

@@ -67,20 +67,8 @@ bool HasXTest(Display* display) {
 
 // Prints what the command line asked for (to stdout) or why it is refused (to stderr).
 void Answer(const pindrel::CommandLineChoice& choice) {
-  switch (choice.request) {
-    case pindrel::CommandLineRequest::kShowHelp:
-      std::fputs(pindrel::UsageText().c_str(), stdout);
-      break;
-    case pindrel::CommandLineRequest::kShowVersion:
-      std::fputs(pindrel::VersionText().c_str(), stdout);
-      break;
-    case pindrel::CommandLineRequest::kReject:
-      std::fputs(pindrel::RejectionLine(choice.rejected).c_str(), stderr);
-      std::fputs(pindrel::UsageText().c_str(), stderr);
-      break;
-    case pindrel::CommandLineRequest::kRun:
-      break;
-  }
+  std::FILE* out = choice.request == pindrel::CommandLineRequest::kReject ? stderr : stdout;
+  std::fputs(pindrel::AnswerText(choice).c_str(), out);
 }
 
 }  // namespace
