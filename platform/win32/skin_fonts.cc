@@ -54,12 +54,16 @@ FaceOutcome Probe(const FaceRequest& request, std::wstring_view characters) {
 }
 
 // The request to make the Chinese fonts from, tried against the status line's first text, which
-// the window shows in the 12-pixel font from its first moment.
+// the window shows in the 12-pixel font from its first moment. The requests are tried in order
+// only until one gives the face it names with every glyph, which on a usual system is the first.
 const FaceRequest& ChooseFaceRequest(std::wstring& chosenFace) {
   const std::wstring characters = WideFromUtf8(RowOf(Control::提示标签3).initialText);
   std::vector<FaceOutcome> outcomes;
   for (const FaceRequest& request : kChineseFaceRequests) {
     outcomes.push_back(Probe(request, characters));
+    if (outcomes.back().hasEveryGlyph && GaveNamedFace(request, outcomes.back())) {
+      break;
+    }
   }
   const std::size_t chosen = ChosenFaceRequest(outcomes);
   chosenFace = outcomes[chosen].face;

@@ -39,9 +39,10 @@ struct FaceOutcome {
   bool hasEveryGlyph = false;
 };
 
-// The request whose font to use, from the outcome of each of kChineseFaceRequests in order: the
-// first that gave the face it named (or, for the unnamed one, any face) with every glyph; failing
-// that, the first with every glyph under another face; failing that, the skin's own face.
+// The request whose font to use, from the outcomes of kChineseFaceRequests in order (of all of
+// them, or of the first ones up to one that settles the choice): the first that gave the face it
+// named (or, for the unnamed one, any face) with every glyph; failing that, the first with every
+// glyph under another face; failing that, the skin's own face.
 std::size_t ChosenFaceRequest(std::span<const FaceOutcome> outcomes);
 
 class SkinFonts {
