@@ -7,8 +7,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "tools/skin/outline_flattener.h"
+
 namespace pindrel::skin_tool {
 namespace {
+
+using skin::TextCoverage;
 
 constexpr int kLargestSize = 64;
 
@@ -100,8 +104,8 @@ CaptionFont::~CaptionFont() {
   FT_Done_FreeType(freeType_->library);
 }
 
-TextCoverage CaptionFont::RenderFitted(std::u32string_view text, int boxWidth,
-                                       int boxHeight) const {
+TextCoverage CaptionFont::RenderFitted(skin::Caption caption, int boxWidth, int boxHeight) const {
+  const std::u32string_view text = skin::TextOf(caption).text;
   for (int size = kLargestSize; size > 0; --size) {
     TextCoverage rendered = Render(text, size);
     if (rendered.width <= boxWidth && rendered.height <= boxHeight) {
@@ -131,18 +135,23 @@ TextCoverage CaptionFont::Render(std::u32string_view text, int pixelSize) const 
   return Compose(glyphs);
 }
 
-void DrawCentred(Canvas& canvas, const TextCoverage& text, Rgb colour, int left, int top,
-                 int boxWidth, int boxHeight) {
-  const int textLeft = left + (boxWidth - text.width) / 2;
-  const int textTop = top + (boxHeight - text.height) / 2;
-  for (int y = 0; y < text.height; ++y) {
-    for (int x = 0; x < text.width; ++x) {
-      const std::uint8_t value = text.At(x, y);
-      if (value != 0) {
-        canvas.Blend(textLeft + x, textTop + y, colour, value / 255.0);
-      }
+FlatOutline CaptionFont::Outline(skin::Caption caption) const {
+  FT_Face face = freeType_->face;
+  OutlineFlattener flattener;
+  for (const char32_t character : skin::TextOf(caption).text) {
+    if (FT_Get_Char_Index(face, character) == 0 ||
+        FT_Load_Char(face, character, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+      throw std::runtime_error("the caption font has no outline for a caption character");
     }
+    flattener.AddGlyph(face->glyph->outline);
+    flattener.Advance(face->glyph->advance.x);
   }
+  return flattener.Result();
+}
+
+int CaptionFont::UnitsPerEm() const {
+  return freeType_->face->units_per_EM;
 }
 
 }  // namespace pindrel::skin_tool

@@ -1,5 +1,6 @@
-// Renders the start button's captions with FreeType: grey-scale anti-aliased text, trimmed to its
-// ink and sized to fit a box, ready to be laid over a picture in any colour.
+// The start button's captions from the caption font with FreeType: rendered as grey-scale
+// anti-aliased text, trimmed to its ink and sized to fit a box, for the pictures at 96 dots per
+// inch; and as outlines in font units, for the program to draw them at any other scale.
 #pragma once
 
 #include <cstdint>
@@ -7,42 +8,42 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/skin/canvas.h"
 #include "tools/skin/font_file.h"
+#include "ui/skin/caption_outlines.h"
+#include "ui/skin/start_captions.h"
 
 namespace pindrel::skin_tool {
 
-// Text as coverage values (0 to 255), one per pixel, rows from the top; its size is the ink's
-// bounding box.
-struct TextCoverage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> values;
-
-  std::uint8_t At(int x, int y) const { return values[static_cast<std::size_t>(y) * width + x]; }
+// A caption's outline as caption_outlines.h describes it, with storage of its own.
+struct FlatOutline {
+  std::vector<skin::OutlinePoint> points;
+  std::vector<std::uint16_t> contourEnds;
 };
 
-class CaptionFont {
+class CaptionFont : public skin::CaptionRenderer {
  public:
   // Throws std::runtime_error when FreeType cannot open the face.
   explicit CaptionFont(const FontFile& file);
-  ~CaptionFont();
+  ~CaptionFont() override;
   CaptionFont(const CaptionFont&) = delete;
   CaptionFont& operator=(const CaptionFont&) = delete;
 
-  // `text` in the largest whole pixel size whose ink fits `boxWidth` × `boxHeight`.
-  TextCoverage RenderFitted(std::u32string_view text, int boxWidth, int boxHeight) const;
+  // The caption in the largest whole pixel size whose ink fits; throws std::runtime_error when
+  // none does.
+  skin::TextCoverage RenderFitted(skin::Caption caption, int boxWidth,
+                                  int boxHeight) const override;
+
+  // The caption's glyphs unhinted, in font units, placed by their advances, with each curve cut
+  // into straight lines that stay within one unit of it.
+  FlatOutline Outline(skin::Caption caption) const;
+  int UnitsPerEm() const;
 
  private:
   struct FreeType;
 
-  TextCoverage Render(std::u32string_view text, int pixelSize) const;
+  skin::TextCoverage Render(std::u32string_view text, int pixelSize) const;
 
   std::unique_ptr<FreeType> freeType_;
 };
-
-// Lays `text` in `colour` over the canvas, centred in the box with top-left (left, top).
-void DrawCentred(Canvas& canvas, const TextCoverage& text, Rgb colour, int left, int top,
-                 int boxWidth, int boxHeight);
 
 }  // namespace pindrel::skin_tool

@@ -1,6 +1,7 @@
 // Draws the skin's ten pictures and the program icon and writes them as PNG files into the
-// directory given on the command line (the repository's ui/skin), and the icon at every size a
-// desktop asks for into its icons/ folder (icon_16.png to icon_256.png):
+// directory given on the command line (the repository's ui/skin), the icon at every size a
+// desktop asks for into its icons/ folder (icon_16.png to icon_256.png), and the captions'
+// outlines as caption_outlines.cc beside the pictures:
 //
 //   pindrel_skin_generator <output directory>
 #include <exception>
@@ -11,9 +12,10 @@
 
 #include "tools/skin/caption_font.h"
 #include "tools/skin/font_file.h"
-#include "tools/skin/pictures.h"
+#include "tools/skin/outline_source.h"
 #include "tools/skin/png_file.h"
 #include "ui/skin.h"
+#include "ui/skin/pictures.h"
 
 namespace pindrel::skin_tool {
 namespace {
@@ -21,7 +23,7 @@ namespace {
 void WriteAllPictures(const std::filesystem::path& directory) {
   const CaptionFont font(FindCaptionFontFile());
   for (const PictureFile& file : kPictureFiles) {
-    const Canvas canvas = DrawPicture(file.picture, font);
+    const skin::Canvas canvas = skin::DrawPicture(file.picture, Scale(), font);
     if (canvas.Width() != file.width || canvas.Height() != file.height) {
       throw std::logic_error("drawn picture has the wrong size: " + std::string(file.fileName));
     }
@@ -29,9 +31,10 @@ void WriteAllPictures(const std::filesystem::path& directory) {
   }
   const std::filesystem::path iconDirectory = directory / "icons";
   std::filesystem::create_directories(iconDirectory);
-  for (const int side : kIconSides) {
-    WritePng(DrawIconOfSide(side), iconDirectory / ("icon_" + std::to_string(side) + ".png"));
+  for (const int side : skin::kIconSides) {
+    WritePng(skin::DrawIconOfSide(side), iconDirectory / ("icon_" + std::to_string(side) + ".png"));
   }
+  WriteOutlineSource(font, directory / "caption_outlines.cc");
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
-#include "tools/skin/canvas.h"
+#include "ui/skin/canvas.h"
 
 namespace pindrel::skin_tool {
 
 // Throws std::runtime_error with libpng's reason when the file cannot be written.
-void WritePng(const Canvas& canvas, const std::filesystem::path& path);
+void WritePng(const skin::Canvas& canvas, const std::filesystem::path& path);
 
 }  // namespace pindrel::skin_tool

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/skin/coverage.h"
-#include "tools/skin/pictures.h"
+#include "ui/skin/pictures.h"
+#include "ui/skin/shapes.h"
 
-namespace pindrel::skin_tool {
+namespace pindrel::skin {
 namespace {
 
 constexpr double kDesignSide = 32;
@@ -53,25 +53,40 @@ IconOutline OutlineFor(int side) {
   return outline;
 }
 
-Shape IconShape(const IconOutline& outline) {
+// The body with the wheel slot cut out of it.
+struct IconShape {
+  Capsule body;
+  Capsule wheelSlot;
+
+  bool Contains(double x, double y) const {
+    return body.Contains(x, y) && !wheelSlot.Contains(x, y);
+  }
+
+  Overlap OverlapOf(int x, int y) const {
+    const Overlap inBody = body.OverlapOf(x, y);
+    const Overlap inSlot = wheelSlot.OverlapOf(x, y);
+    if (inBody == Overlap::Outside || inSlot == Overlap::Inside) {
+      return Overlap::Outside;
+    }
+    return inBody == Overlap::Inside && inSlot == Overlap::Outside ? Overlap::Inside
+                                                                   : Overlap::Edge;
+  }
+};
+
+IconShape ShapeOf(const IconOutline& outline) {
   const double centreX = (outline.bodyLeft + outline.bodyRight) / 2;
   const double bodyRadius = (outline.bodyRight - outline.bodyLeft) / 2;
   const double slotRadius = outline.slotWidth / 2;
-  const Shape body = Capsule(centreX, outline.bodyTop + bodyRadius, centreX,
-                             outline.bodyBottom - bodyRadius, bodyRadius);
-  const Shape wheelSlot = Capsule(centreX, outline.slotTop + slotRadius, centreX,
-                                  outline.slotBottom - slotRadius, slotRadius);
-  return [=](double x, double y) { return body(x, y) && !wheelSlot(x, y); };
+  return {
+      {centreX, outline.bodyTop + bodyRadius, centreX, outline.bodyBottom - bodyRadius, bodyRadius},
+      {centreX, outline.slotTop + slotRadius, centreX, outline.slotBottom - slotRadius,
+       slotRadius}};
 }
 
 }  // namespace
 
-Canvas DrawIcon() {
-  return DrawIconOfSide(static_cast<int>(kDesignSide));
-}
-
 Canvas DrawIconOfSide(int side) {
-  const Shape shape = IconShape(OutlineFor(side));
+  const IconShape shape = ShapeOf(OutlineFor(side));
   Canvas canvas(side, side);
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
@@ -82,4 +97,4 @@ Canvas DrawIconOfSide(int side) {
   return canvas;
 }
 
-}  // namespace pindrel::skin_tool
+}  // namespace pindrel::skin

@@ -1,9 +1,7 @@
 // Picks the drawing for each picture of the skin.
-#include <stdexcept>
+#include "ui/skin/pictures.h"
 
-#include "tools/skin/pictures.h"
-
-namespace pindrel::skin_tool {
+namespace pindrel::skin {
 namespace {
 
 // The look a button picture shows, from its place after its button's normal picture.
@@ -13,26 +11,26 @@ ButtonLook LookOf(Picture picture, Picture normal) {
 
 }  // namespace
 
-Canvas DrawPicture(Picture picture, const CaptionFont& font) {
+Canvas DrawPicture(Picture picture, Scale scale, const CaptionRenderer& captions) {
   switch (picture) {
     case Picture::Background:
-      return DrawBackground();
+      return DrawBackground(scale);
     case Picture::MinimiseNormal:
     case Picture::MinimiseHover:
     case Picture::MinimisePressed:
-      return DrawMinimise(LookOf(picture, Picture::MinimiseNormal));
+      return DrawMinimise(LookOf(picture, Picture::MinimiseNormal), scale);
     case Picture::CloseNormal:
     case Picture::CloseHover:
     case Picture::ClosePressed:
-      return DrawClose(LookOf(picture, Picture::CloseNormal));
+      return DrawClose(LookOf(picture, Picture::CloseNormal), scale);
     case Picture::StartNormal:
     case Picture::StartHover:
     case Picture::StartPressed:
-      return DrawStart(LookOf(picture, Picture::StartNormal), font);
+      return DrawStart(LookOf(picture, Picture::StartNormal), scale, captions);
     case Picture::Icon:
-      return DrawIcon();
+      break;
   }
-  throw std::invalid_argument("not a picture of the skin");
+  return DrawIconOfSide(FileOf(Picture::Icon).width);
 }
 
-}  // namespace pindrel::skin_tool
+}  // namespace pindrel::skin
