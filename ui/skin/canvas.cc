@@ -51,16 +51,34 @@ void Canvas::Blend(int x, int y, Rgb colour, double coverage) {
        Mix(under.blue, colour.blue, coverage), under.alpha});
 }
 
+void Canvas::Paint(int x, int y, Rgb colour) {
+  if (!Holds(x, y)) {
+    return;
+  }
+  const std::size_t offset = OffsetOf(x, y);
+  bytes_[offset] = colour.blue;
+  bytes_[offset + 1] = colour.green;
+  bytes_[offset + 2] = colour.red;
+}
+
 void Canvas::FillRectangle(int left, int top, int right, int bottom, Rgb colour) {
   left = std::max(left, 0);
   top = std::max(top, 0);
   right = std::min(right, width_);
   bottom = std::min(bottom, height_);
+  if (left >= right || top >= bottom) {
+    return;
+  }
+  // One row of the rectangle, copied into every row.
   const std::uint8_t pixel[4] = {colour.blue, colour.green, colour.red, 255};
+  std::vector<std::uint8_t> row;
+  row.reserve(static_cast<std::size_t>(right - left) * 4);
+  for (int x = left; x < right; ++x) {
+    row.insert(row.end(), pixel, pixel + 4);
+  }
   for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      std::copy(pixel, pixel + 4, bytes_.begin() + static_cast<std::ptrdiff_t>(OffsetOf(x, y)));
-    }
+    std::copy(row.begin(), row.end(),
+              bytes_.begin() + static_cast<std::ptrdiff_t>(OffsetOf(left, y)));
   }
 }
 

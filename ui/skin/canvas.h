@@ -37,6 +37,8 @@ class Canvas {
   void Set(int x, int y, Rgba colour);
   // Mixes `colour` into the pixel's colour by `coverage` (0 to 1), keeping its alpha.
   void Blend(int x, int y, Rgb colour, double coverage);
+  // Gives the pixel `colour`, keeping its alpha: a blend by a coverage of 1.
+  void Paint(int x, int y, Rgb colour);
   // Makes every pixel of the rectangle from (left, top) up to but not including (right, bottom)
   // opaque `colour`; the part outside the canvas is left out.
   void FillRectangle(int left, int top, int right, int bottom, Rgb colour);

@@ -68,7 +68,9 @@ void FillShape(Canvas& canvas, const Shape& shape, Rgb colour) {
   for (int y = 0; y < canvas.Height(); ++y) {
     for (int x = 0; x < canvas.Width(); ++x) {
       const double coverage = CoverageOf(shape, x, y);
-      if (coverage > 0) {
+      if (coverage == 1) {
+        canvas.Paint(x, y, colour);
+      } else if (coverage > 0) {
         canvas.Blend(x, y, colour, coverage);
       }
     }

@@ -31,6 +31,12 @@ struct RoundedRectangle {
     if (x + 1 <= left || x >= right || y + 1 <= top || y >= bottom) {
       return Overlap::Outside;
     }
+    const bool inRectangle = x >= left && x + 1 <= right && y >= top && y + 1 <= bottom;
+    const bool besideCorners = (x >= left + radius && x + 1 <= right - radius) ||
+                               (y >= top + radius && y + 1 <= bottom - radius);
+    if (inRectangle && besideCorners) {
+      return Overlap::Inside;
+    }
     return ContainsSquare(*this, x, y) ? Overlap::Inside : Overlap::Edge;
   }
 };
