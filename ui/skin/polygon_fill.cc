@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace pindrel::skin {
 namespace {
@@ -48,17 +49,13 @@ std::vector<Side> SidesOf(std::span<const PolygonPoint> points,
   return sides;
 }
 
-// For every pixel row, the sides that reach into it.
-std::vector<std::vector<std::size_t>> SidesByRow(const std::vector<Side>& sides, int height) {
-  std::vector<std::vector<std::size_t>> rows(static_cast<std::size_t>(height));
-  for (std::size_t i = 0; i < sides.size(); ++i) {
-    const int top = std::max(0, static_cast<int>(std::floor(sides[i].topY)));
-    const int bottom = std::min(height, static_cast<int>(std::ceil(sides[i].bottomY)));
-    for (int row = top; row < bottom; ++row) {
-      rows[static_cast<std::size_t>(row)].push_back(i);
-    }
+// Puts the crossing into its place among the earlier ones, from left to right; a line crosses
+// few sides, so sorting by insertion is quick and small.
+void InsertInOrder(std::vector<Crossing>& crossings, Crossing crossing) {
+  crossings.push_back(crossing);
+  for (std::size_t i = crossings.size() - 1; i > 0 && crossings[i - 1].x > crossing.x; --i) {
+    std::swap(crossings[i - 1], crossings[i]);
   }
-  return rows;
 }
 
 // Adds a line's share of coverage over the span from x `left` to `right` to the row's pixels.
@@ -81,23 +78,27 @@ std::vector<std::uint8_t> FillPolygons(std::span<const PolygonPoint> points,
     return {};
   }
   const std::vector<Side> sides = SidesOf(points, ends);
-  const std::vector<std::vector<std::size_t>> sidesByRow = SidesByRow(sides, height);
   std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * height);
   std::vector<double> row(static_cast<std::size_t>(width));
+  std::vector<const Side*> sidesInRow;
   std::vector<Crossing> crossings;
   for (int y = 0; y < height; ++y) {
+    sidesInRow.clear();
+    for (const Side& side : sides) {
+      if (side.topY < y + 1 && side.bottomY > y) {
+        sidesInRow.push_back(&side);
+      }
+    }
     std::fill(row.begin(), row.end(), 0.0);
     for (int line = 0; line < kLinesPerRow; ++line) {
       const double lineY = y + (line + 0.5) / kLinesPerRow;
       crossings.clear();
-      for (const std::size_t index : sidesByRow[static_cast<std::size_t>(y)]) {
-        const Side& side = sides[index];
-        if (lineY >= side.topY && lineY < side.bottomY) {
-          crossings.push_back({side.topX + (lineY - side.topY) * side.slope, side.winding});
+      for (const Side* side : sidesInRow) {
+        if (lineY >= side->topY && lineY < side->bottomY) {
+          InsertInOrder(crossings,
+                        {side->topX + (lineY - side->topY) * side->slope, side->winding});
         }
       }
-      std::sort(crossings.begin(), crossings.end(),
-                [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
       int winding = 0;
       double spanLeft = 0;
       for (const Crossing& crossing : crossings) {
