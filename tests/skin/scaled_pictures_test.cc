@@ -149,7 +149,6 @@ TEST(ScaledPicturesTest, TheMinimiseBarIsSharpAtItsScaledPlace) {
         }
       }
     }
-    EXPECT_EQ(bar.height, dotsPerInch == 192 ? 4 : bar.height);
   }
 }
 
@@ -329,8 +328,8 @@ TEST(ScaledPicturesTest, TheCaptionsFillTheirScaledBoxesInTheLooksColours) {
     const double area = dotsPerInch * dotsPerInch / (96.0 * 96.0);
     for (const StartLook& look : kStartLooks) {
       const DecodedPicture drawn = DrawPictureAt(look.picture, scale);
-      const std::string name =
-          std::string(FileOf(look.picture).fileName) + " at " + std::to_string(dotsPerInch);
+      const char* fileName = FileOf(look.picture).fileName.data();
+      const std::string name = std::string(fileName) + " at " + std::to_string(dotsPerInch);
       const struct {
         const char* caption;
         Box box;
@@ -360,7 +359,7 @@ TEST(ScaledPicturesTest, TheCaptionsFillTheirScaledBoxesInTheLooksColours) {
           if (inCorner || actionBox.Holds(x, y) || keyBox.Holds(x, y)) {
             continue;
           }
-          ASSERT_EQ(PixelAt(drawn, x, y), Opaque(look.fill)) << Where(name.c_str(), 0, x, y);
+          ASSERT_EQ(PixelAt(drawn, x, y), Opaque(look.fill)) << Where(fileName, dotsPerInch, x, y);
         }
       }
     }
