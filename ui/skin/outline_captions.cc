@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "ui/skin/caption_outlines.h"
@@ -58,6 +59,60 @@ TextCoverage TrimmedToInk(const std::vector<std::uint8_t>& values, int width, in
   return text;
 }
 
+// A side of the outline that runs straight along one axis: where it lies across that axis, and
+// its length.
+struct StraightSide {
+  double place;
+  double length;
+};
+
+// How far the straight sides lie off pixel edges once shifted by `shift`, weighted by length.
+double Misalignment(const std::vector<StraightSide>& sides, double shift) {
+  double total = 0;
+  for (const StraightSide& side : sides) {
+    const double edge = side.place + shift;
+    total += side.length * std::abs(edge - std::round(edge));
+  }
+  return total;
+}
+
+// The shift across `across` (x or y), from 0 up to a pixel, that brings the greatest length of the
+// outline's sides that run straight along the other axis onto pixel edges, as a font's hinting
+// does for the edges of its strokes, so that strokes are drawn with as few half-covered pixels as
+// their widths allow. The shift keeps the ink, `extent` pixels long across, within `room` pixels.
+double AlignedShift(const std::vector<PolygonPoint>& placed, std::span<const std::uint16_t> ends,
+                    double PolygonPoint::*across, double PolygonPoint::*along, double extent,
+                    int room) {
+  std::vector<StraightSide> sides;
+  std::size_t first = 0;
+  for (const std::uint16_t end : ends) {
+    const std::size_t last = std::min<std::size_t>(end, placed.size());
+    for (std::size_t i = first; i < last; ++i) {
+      const PolygonPoint& from = placed[i];
+      const PolygonPoint& to = placed[i + 1 < last ? i + 1 : first];
+      if (from.*across == to.*across) {
+        sides.push_back({from.*across, std::abs(to.*along - from.*along)});
+      }
+    }
+    first = std::max(first, last);
+  }
+  // The best shift puts at least one side exactly on a pixel edge.
+  double best = 0;
+  double leastMisalignment = Misalignment(sides, 0);
+  for (const StraightSide& side : sides) {
+    const double shift = std::ceil(side.place) - side.place;
+    if (std::ceil(extent + shift) > room) {
+      continue;
+    }
+    const double misalignment = Misalignment(sides, shift);
+    if (misalignment < leastMisalignment) {
+      best = shift;
+      leastMisalignment = misalignment;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 TextCoverage OutlineCaptions::RenderFitted(Caption caption, int boxWidth, int boxHeight) const {
@@ -82,9 +137,19 @@ TextCoverage OutlineCaptions::RenderFitted(Caption caption, int boxWidth, int bo
     placed.push_back(
         {(point.x - bounds.left) * pixelsPerUnit, (bounds.top - point.y) * pixelsPerUnit});
   }
-  // At most the box, should rounding make a whole-pixel fit come out a hair wider.
-  const int width = std::min(boxWidth, static_cast<int>(std::ceil(inkWidth * pixelsPerUnit)));
-  const int height = std::min(boxHeight, static_cast<int>(std::ceil(inkHeight * pixelsPerUnit)));
+  const double placedWidth = static_cast<double>(inkWidth) * pixelsPerUnit;
+  const double placedHeight = static_cast<double>(inkHeight) * pixelsPerUnit;
+  const double shiftX = AlignedShift(placed, outline.contourEnds, &PolygonPoint::x,
+                                     &PolygonPoint::y, placedWidth, boxWidth);
+  const double shiftY = AlignedShift(placed, outline.contourEnds, &PolygonPoint::y,
+                                     &PolygonPoint::x, placedHeight, boxHeight);
+  for (PolygonPoint& point : placed) {
+    point.x += shiftX;
+    point.y += shiftY;
+  }
+  // At most the box, should rounding make a whole-pixel fit come out a hair larger.
+  const int width = std::min(boxWidth, static_cast<int>(std::ceil(placedWidth + shiftX)));
+  const int height = std::min(boxHeight, static_cast<int>(std::ceil(placedHeight + shiftY)));
   return TrimmedToInk(FillPolygons(placed, outline.contourEnds, width, height), width, height);
 }
 

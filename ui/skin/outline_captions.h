@@ -8,8 +8,8 @@ namespace pindrel::skin {
 
 class OutlineCaptions : public CaptionRenderer {
  public:
-  // The caption at the largest whole pixel size whose outline fits the box, its ink's top-left
-  // corner on a pixel corner.
+  // The caption at the largest whole pixel size whose outline fits the box, shifted by less than
+  // a pixel so that the edges of most of its strokes fall on pixel edges.
   TextCoverage RenderFitted(Caption caption, int boxWidth, int boxHeight) const override;
 };
 
