@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks optimised and prints their figures: per-tick cost and heap use of the
-# status and click ticks, the cost of reading numbers, and the sweep of every 32-bit integer
+# status and click ticks, the cost of reading numbers, the time to draw the skin's pictures at
+# 1.25, 1.5 and 2 times the size, and the sweep of every 32-bit integer
 # through its text and back (about a minute on two cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,7 +1,8 @@
 // The look of the main window as data: the skin's pictures (which one each drawn control shows in
 // each state), the colours, fonts, alignment and borders of every text-bearing control, and the
 // pointer shape over each control. Both desktop backends draw the window from these tables; the
-// pictures themselves are PNG files in ui/skin/, drawn by tools/skin.
+// pictures at 96 dots per inch are PNG files in ui/skin/, drawn by tools/skin, and at any other
+// scale the program draws them itself with the same code (ui/skin/scaled_pictures.h).
 #pragma once
 
 #include <array>
