@@ -10,16 +10,16 @@ namespace {
 
 constexpr std::array<Control, 3> kButtons = {Control::最小化, Control::关闭, Control::开始模拟};
 
-std::optional<Control> ButtonAt(Point at) {
-  const Control under = ControlAt(at);
-  return ButtonInput::IsPictureButton(under) ? std::optional(under) : std::nullopt;
-}
-
-bool IsInside(Control button, Point at) {
-  return ControlAt(at) == button;
-}
-
 }  // namespace
+
+std::optional<Control> ButtonInput::ButtonAt(Point at) const {
+  const Control under = ControlAt(at, scale_);
+  return IsPictureButton(under) ? std::optional(under) : std::nullopt;
+}
+
+bool ButtonInput::IsInside(Control button, Point at) const {
+  return ControlAt(at, scale_) == button;
+}
 
 bool ButtonInput::IsPictureButton(Control control) {
   return std::find(kButtons.begin(), kButtons.end(), control) != kButtons.end();
@@ -66,7 +66,7 @@ std::vector<ButtonChange> ButtonInput::OnMotion(Point at, bool leftHeld) {
 std::vector<ButtonChange> ButtonInput::OnLeftDown(Point at, unsigned long timeMs) {
   std::vector<ButtonChange> changes;
   const std::optional<Control> target = captured_ ? captured_ : ButtonAt(at);
-  const bool second = doubleClicks_.IsSecondPress(ControlAt(at), at, timeMs);
+  const bool second = doubleClicks_.IsSecondPress(ControlAt(at, scale_), at, timeMs);
   if (!target) {
     return changes;
   }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ui/control_table.h"
+#include "ui/scaled_window.h"
 
 namespace pindrel::x11 {
 
@@ -35,19 +36,19 @@ std::span<const Control> TopToBottom() {
   return kTopToBottom;
 }
 
-Control ControlAt(Point at) {
+Control ControlAt(Point at, Scale scale) {
   for (Control control : kTopToBottom) {
-    if (RowOf(control).place.Contains(at)) {
+    if (ScaledPlace(control, scale).Contains(at)) {
       return control;
     }
   }
   return Control::MainWindow;
 }
 
-std::vector<Control> OverlappingBottomUp(Rect area) {
+std::vector<Control> OverlappingBottomUp(Rect area, Scale scale) {
   std::vector<Control> found;
   for (auto it = kTopToBottom.rbegin(); it != kTopToBottom.rend(); ++it) {
-    if (!IsEmpty(Intersection(RowOf(*it).place, area))) {
+    if (!IsEmpty(Intersection(ScaledPlace(*it, scale), area))) {
       found.push_back(*it);
     }
   }

@@ -4,7 +4,6 @@
 #include <X11/keysym.h>
 
 #include "platform/x11/edit_keys.h"
-#include "platform/x11/window_painter.h"
 
 namespace pindrel::x11 {
 
@@ -155,14 +154,14 @@ void EditBoxes::TabTo(Control box) {
 }
 
 void EditBoxes::PlaceCaret(Control box, int windowX, CaretMotion motion) {
-  EditOf(box).PlaceCaretAt(windowX - (RowOf(box).place.x + kEditMargin), motion,
+  EditOf(box).PlaceCaretAt(windowX - host_.TextArea(box).x, motion,
                            [&](std::string_view text) { return host_.TextWidth(box, text); });
   AfterEdit(box, false);
 }
 
 void EditBoxes::AfterEdit(Control box, bool textChanged) {
   LineEdit& edit = EditOf(box);
-  edit.KeepCaretVisible(EditTextWidth(box),
+  edit.KeepCaretVisible(host_.TextArea(box).width,
                         [&](std::string_view text) { return host_.TextWidth(box, text); });
   if (textChanged) {
     host_.PublishText(box, edit.Text());

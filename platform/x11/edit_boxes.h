@@ -26,6 +26,8 @@ namespace pindrel::x11 {
 class EditBoxHost {
  public:
   virtual Window BoxWindow() const = 0;
+  // Where the box's text lies and scrolls, in window pixels.
+  virtual Rect TextArea(Control box) const = 0;
   virtual int TextWidth(Control box, std::string_view text) const = 0;
   virtual void Repaint(Control box) = 0;
   virtual void PublishText(Control box, std::string_view text) = 0;

@@ -14,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "app/program.h"
+#include "platform/x11/desktop_scale.h"
 #include "platform/x11/startup_loads.h"
 #include "platform/x11/wayland_notice.h"
 #include "platform/x11/wayland_session.h"
@@ -96,7 +97,9 @@ int main(int argc, char** argv) {
                stderr);
     return kNoDesktop;
   }
-  pindrel::x11::X11Desktop desktop(display.get(), loads);
+  const pindrel::Scale scale = pindrel::x11::DesktopScale(display.get());
+  loads.UseScale(scale);
+  pindrel::x11::X11Desktop desktop(display.get(), loads, scale);
   pindrel::Program program(desktop);
   return program.Run();
 }

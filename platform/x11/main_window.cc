@@ -7,6 +7,7 @@
 #include "platform/x11/skin_pictures.h"
 #include "platform/x11/window_properties.h"
 #include "ui/control_table.h"
+#include "ui/scaled_window.h"
 #include "ui/skin.h"
 
 namespace pindrel::x11 {
@@ -20,24 +21,26 @@ constexpr long kNetWmStateAdd = 1;
 
 }  // namespace
 
-MainWindow::MainWindow(Display* display, const Atoms& atoms, Point origin)
+MainWindow::MainWindow(Display* display, const Atoms& atoms, Point origin, Scale scale)
     : display_(display), atoms_(atoms) {
   const int screen = DefaultScreen(display_);
+  const Rect whole = ScaledPlace(Control::MainWindow, scale);
   XSetWindowAttributes attributes = {};
   attributes.background_pixmap = None;
   attributes.event_mask = static_cast<long>(kMainWindowEvents);
   window_ = OwnedWindow(
       display_, XCreateWindow(display_, RootWindow(display_, screen), origin.x, origin.y,
-                              kMainWindow.width, kMainWindow.height, 0, CopyFromParent, InputOutput,
+                              static_cast<unsigned>(whole.width),
+                              static_cast<unsigned>(whole.height), 0, CopyFromParent, InputOutput,
                               CopyFromParent, CWBackPixmap | CWEventMask, &attributes));
 
   XClassHint classHint = {const_cast<char*>(kClassName.data()),
                           const_cast<char*>(kClassGroup.data())};
   XSetClassHint(display_, Id(), &classHint);
-  SetTopLevelHints(display_, Id(), atoms_, kMainWindow.width, kMainWindow.height);
+  SetTopLevelHints(display_, Id(), atoms_, whole.width, whole.height);
   SetUtf8Property(display_, Id(), atoms_.pindrelControl, atoms_.utf8String, kMainWindowName);
   PublishText(Control::MainWindow, kMainWindow.title);
-  CreateControlWindows();
+  CreateControlWindows(scale);
 }
 
 void MainWindow::SetIcon() {
@@ -47,12 +50,12 @@ void MainWindow::SetIcon() {
 }
 
 // Created from the last row up, so that a control listed earlier lies above the later ones.
-void MainWindow::CreateControlWindows() {
+void MainWindow::CreateControlWindows(Scale scale) {
   for (auto row = kControlTable.rbegin(); row != kControlTable.rend(); ++row) {
     if (row->kind == ControlKind::Timer) {
       continue;
     }
-    const Rect place = row->place;
+    const Rect place = ScaledPlace(row->name, scale);
     const Window child = XCreateWindow(
         display_, Id(), place.x, place.y, static_cast<unsigned>(place.width),
         static_cast<unsigned>(place.height), 0, 0, InputOnly, CopyFromParent, 0, nullptr);

@@ -18,6 +18,7 @@
 #include "platform/x11/x_resources.h"
 #include "ui/control.h"
 #include "ui/geometry.h"
+#include "ui/scale.h"
 
 namespace pindrel::x11 {
 
@@ -29,7 +30,7 @@ inline constexpr unsigned long kMainWindowEvents =
 class MainWindow {
  public:
   // Created unmapped at `origin` (root coordinates), with every control's child window.
-  MainWindow(Display* display, const Atoms& atoms, Point origin);
+  MainWindow(Display* display, const Atoms& atoms, Point origin, Scale scale);
 
   Window Id() const { return window_.Get(); }
   // Gives the window its icon; a window manager that shows it picks up the change at any time.
@@ -51,7 +52,7 @@ class MainWindow {
   bool WindowManagerSupports(Atom feature) const;
 
  private:
-  void CreateControlWindows();
+  void CreateControlWindows(Scale scale);
   void MapAs(int initialState);
   void Activate();
   void AskForMaximised();

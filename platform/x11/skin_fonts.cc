@@ -6,6 +6,7 @@
 
 #include "platform/x11/widest_clock.h"
 #include "ui/control_table.h"
+#include "ui/scaled_window.h"
 #include "values/date_time.h"
 
 namespace pindrel::x11 {
@@ -80,16 +81,17 @@ OwnedFont OpenAt(Display* display, const FcPattern* face, int pixelSize) {
 
 }  // namespace
 
-OwnedFont OpenGuiFont(Display* display, int screen) {
-  const OwnedPattern face = MatchFace(display, screen, kGuiFamilies, kGuiPixelSize);
+OwnedFont OpenGuiFont(Display* display, int screen, Scale scale) {
+  const int size = scale.FontHeight(kGuiPixelSize);
+  const int largerSize = scale.FontHeight(kLargerGuiPixelSize);
+  const OwnedPattern face = MatchFace(display, screen, kGuiFamilies, size);
   if (!face) {
     return {};
   }
-  OwnedFont chosen = OpenAt(display, face.get(), kGuiPixelSize);
-  const int clockWidth = RowOf(Control::提示标签2).place.width;
-  if (chosen && WidestClockTextWidth(display, chosen.Get()) * kLargerGuiPixelSize <=
-                    clockWidth * kGuiPixelSize) {
-    OwnedFont larger = OpenAt(display, face.get(), kLargerGuiPixelSize);
+  OwnedFont chosen = OpenAt(display, face.get(), size);
+  const int clockWidth = ScaledPlace(Control::提示标签2, scale).width;
+  if (chosen && WidestClockTextWidth(display, chosen.Get()) * largerSize <= clockWidth * size) {
+    OwnedFont larger = OpenAt(display, face.get(), largerSize);
     if (larger && WidestClockTextWidth(display, larger.Get()) <= clockWidth) {
       chosen = std::move(larger);
     }
@@ -97,14 +99,14 @@ OwnedFont OpenGuiFont(Display* display, int screen) {
   return chosen;
 }
 
-std::optional<SkinFonts> SkinFonts::Open(Display* display, int screen) {
+std::optional<SkinFonts> SkinFonts::Open(Display* display, int screen, Scale scale) {
   SkinFonts fonts(display);
-  fonts.fonts_[static_cast<std::size_t>(Font::DefaultGui)] = OpenGuiFont(display, screen);
-  if (const OwnedPattern yaHei =
-          MatchFace(display, screen, kYaHeiFamilies, PixelHeightOf(Font::YaHei12))) {
+  fonts.fonts_[static_cast<std::size_t>(Font::DefaultGui)] = OpenGuiFont(display, screen, scale);
+  if (const OwnedPattern yaHei = MatchFace(display, screen, kYaHeiFamilies,
+                                           scale.FontHeight(PixelHeightOf(Font::YaHei12)))) {
     for (Font font : {Font::YaHei12, Font::YaHei14}) {
       fonts.fonts_[static_cast<std::size_t>(font)] =
-          OpenAt(display, yaHei.get(), PixelHeightOf(font));
+          OpenAt(display, yaHei.get(), scale.FontHeight(PixelHeightOf(font)));
     }
   }
   for (const OwnedFont& font : fonts.fonts_) {

@@ -9,6 +9,7 @@
 
 #include "platform/x11/pixel_format.h"
 #include "ui/skin/embedded_pictures.h"
+#include "ui/skin/scaled_pictures.h"
 
 namespace pindrel::x11 {
 
@@ -90,6 +91,16 @@ std::optional<DecodedSkin> DecodeSkin() {
       return std::nullopt;
     }
     skin[static_cast<std::size_t>(file.picture)] = std::move(*decoded);
+  }
+  return skin;
+}
+
+DecodedSkin DrawSkin(Scale scale) {
+  DecodedSkin skin;
+  for (const PictureFile& file : kPictureFiles) {
+    if (file.picture != Picture::Icon) {
+      skin[static_cast<std::size_t>(file.picture)] = DrawPictureAt(file.picture, scale);
+    }
   }
   return skin;
 }

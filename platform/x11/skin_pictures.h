@@ -1,6 +1,6 @@
-// The skin's pictures on the X server: each picture built into the program is decoded once (on
-// any thread: decoding needs no X server) and kept as a server pixmap, ready to be copied into the
-// window's back buffer.
+// The skin's pictures on the X server: each picture is decoded once from the one built into the
+// program, or at a scale other than 1 drawn for that scale (on any thread: neither needs an X
+// server), and kept as a server pixmap, ready to be copied into the window's back buffer.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/x11/x_resources.h"
+#include "ui/scale.h"
 #include "ui/skin.h"
 #include "ui/skin/picture_decode.h"
 
@@ -20,6 +21,9 @@ std::optional<DecodedPicture> DecodeEmbedded(Picture picture);
 // Every picture of the window decoded (the icon's slot stays empty); none when one cannot be.
 using DecodedSkin = std::array<DecodedPicture, kPictureCount>;
 std::optional<DecodedSkin> DecodeSkin();
+// Every picture of the window drawn at the size of its control at `scale` (the icon's slot stays
+// empty).
+DecodedSkin DrawSkin(Scale scale);
 
 class SkinPictures {
  public:

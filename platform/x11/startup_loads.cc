@@ -6,7 +6,7 @@ namespace pindrel::x11 {
 
 StartupLoads::StartupLoads()
     : fontconfig_(std::async(std::launch::async, [] { FcInit(); })),
-      pictures_(std::async(std::launch::async, DecodeSkin)) {}
+      decoded_(std::async(std::launch::async, DecodeSkin)) {}
 
 void StartupLoads::WaitForFontconfig() {
   if (fontconfig_.valid()) {
@@ -14,8 +14,19 @@ void StartupLoads::WaitForFontconfig() {
   }
 }
 
+void StartupLoads::UseScale(Scale scale) {
+  if (!scale.IsOne()) {
+    drawn_ = std::async(std::launch::async, DrawSkin, scale);
+  }
+}
+
 std::optional<DecodedSkin> StartupLoads::TakePictures() {
-  return pictures_.valid() ? pictures_.get() : std::nullopt;
+  if (drawn_.valid()) {
+    // Dropping the decoding waits for it to end and frees what it decoded.
+    decoded_ = {};
+    return drawn_.get();
+  }
+  return decoded_.valid() ? decoded_.get() : std::nullopt;
 }
 
 }  // namespace pindrel::x11

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/x11/desktop_scale.h"
 #include "platform/x11/monitor_query.h"
 #include "platform/x11/skin_fonts.h"
 #include "platform/x11/text_layout.h"
@@ -22,6 +23,7 @@
 #include "platform/x11/x_display.h"
 #include "platform/x11/x_resources.h"
 #include "ui/control_table.h"
+#include "ui/scaled_window.h"
 #include "ui/skin.h"
 
 namespace pindrel::x11 {
@@ -48,7 +50,8 @@ constexpr int kParagraphGap = 6;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 26;
 constexpr int kButtonGap = 14;
-// Below the main window, which is centred on the primary monitor.
+// Below the main window, which is centred on the primary monitor at the desktop's scale. The
+// notice itself keeps its sizes at any scale.
 constexpr int kGapBelowMainWindow = 16;
 
 constexpr Rgb kButtonText = {35, 103, 245};
@@ -179,8 +182,9 @@ class NoticeWindow {
 
   Point Origin() const {
     const Rect monitor = QueryPrimaryMonitor(display_, RootWindow(display_, screen_));
-    const Point main = CentredWindowOrigin(monitor.width, monitor.height);
-    const int below = main.y + kMainWindow.height + kGapBelowMainWindow;
+    const Scale scale = DesktopScale(display_);
+    const Point main = CentredWindowOrigin(monitor.width, monitor.height, scale);
+    const int below = main.y + ScaledPlace(Control::MainWindow, scale).height + kGapBelowMainWindow;
     return {monitor.x + std::max(0, (monitor.width - kWidth) / 2),
             monitor.y + std::max(0, std::min(below, monitor.height - layout_.height))};
   }
@@ -305,7 +309,7 @@ int EndQuietly(Display* /*display*/) {
   if (const DisplayConnection display{XOpenDisplay(nullptr)}) {
     XSetErrorHandler(IgnoreError);
     XSetIOErrorHandler(EndQuietly);
-    if (OwnedFont font = OpenGuiFont(display.get(), DefaultScreen(display.get()))) {
+    if (OwnedFont font = OpenGuiFont(display.get(), DefaultScreen(display.get()), Scale())) {
       NoticeWindow(display.get(), std::move(font)).Run(programEnd);
     }
   }

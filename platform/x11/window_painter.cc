@@ -4,23 +4,20 @@
 #include "platform/x11/pixel_format.h"
 #include "platform/x11/text_layout.h"
 #include "ui/control_table.h"
+#include "ui/scaled_window.h"
 #include "ui/skin.h"
 
 namespace pindrel::x11 {
 
 namespace {
 
-constexpr Rect kWindowArea = {0, 0, kMainWindow.width, kMainWindow.height};
 constexpr Rgb kSelectionFill = {0, 120, 215};
+constexpr std::int32_t kEditMargin = 2;
+constexpr std::int32_t kCaretWidth = 1;
 
 XRectangle ToXRectangle(Rect r) {
   return {static_cast<short>(r.x), static_cast<short>(r.y), static_cast<unsigned short>(r.width),
           static_cast<unsigned short>(r.height)};
-}
-
-Rect InnerOf(Control box) {
-  const Rect place = RowOf(box).place;
-  return {place.x + kEditMargin, place.y, place.width - 2 * kEditMargin, place.height};
 }
 
 // Copies between the back buffer, the pictures and the window never have an obscured source, so
@@ -33,41 +30,49 @@ GC CreateCopyGc(Display* display, Window window) {
 
 }  // namespace
 
-int EditTextWidth(Control box) {
-  return InnerOf(box).width;
+Rect EditTextArea(Control box, Scale scale) {
+  const Rect place = RowOf(box).place;
+  return scale.Place({place.x + kEditMargin, place.y, place.width - 2 * kEditMargin, place.height});
 }
 
 WindowPainter::WindowPainter(Display* display, Window window, Visual* visual, Colormap colormap,
-                             int depth, SkinFonts fonts, SkinPictures pictures)
+                             int depth, Scale scale, SkinFonts fonts, SkinPictures pictures)
     : display_(display),
       window_(window),
       visual_(visual),
+      scale_(scale),
+      windowArea_(ScaledPlace(Control::MainWindow, scale)),
       fonts_(std::move(fonts)),
       pictures_(std::move(pictures)),
-      backBuffer_(display, XCreatePixmap(display, window, kMainWindow.width, kMainWindow.height,
+      backBuffer_(display, XCreatePixmap(display, window, static_cast<unsigned>(windowArea_.width),
+                                         static_cast<unsigned>(windowArea_.height),
                                          static_cast<unsigned>(depth))),
       gc_(display, CreateCopyGc(display, window)),
       draw_(display, XftDrawCreate(display, backBuffer_.Get(), visual, colormap)) {}
 
 void WindowPainter::Repaint(Rect area, const WindowLook& look) {
-  const Rect visible = Intersection(area, kWindowArea);
+  const Rect visible = Intersection(area, windowArea_);
   if (IsEmpty(visible)) {
     return;
   }
-  for (Control control : OverlappingBottomUp(visible)) {
-    DrawControl(control, Intersection(visible, RowOf(control).place), look);
+  for (Control control : OverlappingBottomUp(visible, scale_)) {
+    DrawControl(control, Intersection(visible, PlaceOf(control)), look);
   }
   Present(visible);
 }
 
 void WindowPainter::Present(Rect area) {
-  const Rect visible = Intersection(area, kWindowArea);
+  const Rect visible = Intersection(area, windowArea_);
   if (IsEmpty(visible)) {
     return;
   }
   XCopyArea(display_, backBuffer_.Get(), window_, gc_.Get(), visible.x, visible.y,
             static_cast<unsigned>(visible.width), static_cast<unsigned>(visible.height), visible.x,
             visible.y);
+}
+
+Rect WindowPainter::PlaceOf(Control control) const {
+  return ScaledPlace(control, scale_);
 }
 
 void WindowPainter::DrawControl(Control control, Rect clip, const WindowLook& look) {
@@ -77,7 +82,7 @@ void WindowPainter::DrawControl(Control control, Rect clip, const WindowLook& lo
     case ControlKind::PicBtn: {
       const ButtonLook buttonLook =
           row.kind == ControlKind::PicBtn ? look.LookOf(control) : ButtonLook::Normal;
-      DrawPicture(pictures_.Get(*PictureOf(control, buttonLook)), row.place, clip);
+      DrawPicture(pictures_.Get(*PictureOf(control, buttonLook)), PlaceOf(control), clip);
       break;
     }
     case ControlKind::TransLabel:
@@ -103,7 +108,7 @@ void WindowPainter::DrawLabel(Control label, Rect clip, std::string_view text) {
     return;
   }
   const TextStyle style = *TextStyleOf(label);
-  const Rect place = RowOf(label).place;
+  const Rect place = PlaceOf(label);
   const XftFont* font = fonts_.Get(style.font);
   const auto measure = [&](std::string_view piece) { return fonts_.Width(style.font, piece); };
   ClipTextTo(clip);
@@ -121,12 +126,12 @@ void WindowPainter::DrawLabel(Control label, Rect clip, std::string_view text) {
 
 void WindowPainter::DrawEditBox(Control box, Rect clip, const LineEdit& edit, bool focused) {
   const TextStyle style = *TextStyleOf(box);
-  const Rect place = RowOf(box).place;
+  const Rect place = PlaceOf(box);
   const XftFont* font = fonts_.Get(style.font);
   const auto measure = [&](std::string_view piece) { return fonts_.Width(style.font, piece); };
   FillRect(clip, *style.background);
 
-  const Rect inner = InnerOf(box);
+  const Rect inner = EditTextArea(box, scale_);
   const int left = inner.x - edit.ScrollPixels();
   const std::string_view shown = edit.VisibleText(inner.width, measure);
   const int baseline = CentredBaseline(place, font->ascent, font->descent);
@@ -149,7 +154,9 @@ void WindowPainter::DrawEditBox(Control box, Rect clip, const LineEdit& edit, bo
     ClipTextTo(selected);
     DrawText(style.font, kWhite, left, baseline, shown);
   }
-  FillRect(Intersection(clip, {viewX(edit.Caret()), lineTop, 1, lineHeight}), style.text);
+  FillRect(Intersection(clip,
+                        {viewX(edit.Caret()), lineTop, scale_.Coordinate(kCaretWidth), lineHeight}),
+           style.text);
 }
 
 void WindowPainter::FillRect(Rect place, Rgb colour) {

@@ -1,6 +1,7 @@
 // Draws the main window: everything is composed into a back buffer the size of the window, a
 // rectangle at a time from the background picture up through every control above it in stacking
-// order, and then copied to the window at once, so no half-drawn state ever shows.
+// order, and then copied to the window at once, so no half-drawn state ever shows. Every place is
+// the control table's at the window's scale; the fonts and pictures come made for that scale.
 #pragma once
 
 #include <X11/Xft/Xft.h>
@@ -15,6 +16,7 @@
 #include "ui/control.h"
 #include "ui/geometry.h"
 #include "ui/picture_button.h"
+#include "ui/scale.h"
 
 namespace pindrel::x11 {
 
@@ -31,14 +33,14 @@ class WindowLook {
   ~WindowLook() = default;
 };
 
-// Where the text of an edit box starts, inside its left edge, and the width it scrolls in.
-inline constexpr int kEditMargin = 2;
-int EditTextWidth(Control box);
+// Where the text of an edit box lies, in window pixels: inside the box, a margin of 2 pixels at
+// 96 dots per inch in from its left and right edges; the text scrolls in its width.
+Rect EditTextArea(Control box, Scale scale);
 
 class WindowPainter {
  public:
   WindowPainter(Display* display, Window window, Visual* visual, Colormap colormap, int depth,
-                SkinFonts fonts, SkinPictures pictures);
+                Scale scale, SkinFonts fonts, SkinPictures pictures);
 
   // Redraws `area` of the back buffer, then copies it to the window.
   void Repaint(Rect area, const WindowLook& look);
@@ -48,6 +50,7 @@ class WindowPainter {
   const SkinFonts& Fonts() const { return fonts_; }
 
  private:
+  Rect PlaceOf(Control control) const;
   void DrawControl(Control control, Rect clip, const WindowLook& look);
   void DrawPicture(Pixmap picture, Rect place, Rect clip);
   void DrawLabel(Control label, Rect clip, std::string_view text);
@@ -60,6 +63,8 @@ class WindowPainter {
   Display* display_;
   Window window_;
   Visual* visual_;
+  Scale scale_;
+  Rect windowArea_;
   SkinFonts fonts_;
   SkinPictures pictures_;
   OwnedPixmap backBuffer_;

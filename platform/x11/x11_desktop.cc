@@ -16,6 +16,7 @@
 #include "platform/x11/timer_schedule.h"
 #include "platform/x11/window_properties.h"
 #include "ui/control_table.h"
+#include "ui/scaled_window.h"
 #include "ui/skin.h"
 #include "values/text.h"
 
@@ -26,8 +27,6 @@ namespace {
 // Messages the desktop posts to its own main window.
 constexpr std::uint32_t kCloseMessage = 0x0010;
 constexpr std::uint32_t kTimerMessage = 0x0113;  // first: the timer control, second: its start
-
-constexpr Rect kWholeWindow = {0, 0, kMainWindow.width, kMainWindow.height};
 
 std::size_t IndexOf(Control control) {
   return static_cast<std::size_t>(control);
@@ -50,9 +49,10 @@ bool StartsDrag(Control control) {
 
 }  // namespace
 
-X11Desktop::X11Desktop(Display* display, StartupLoads& loads)
+X11Desktop::X11Desktop(Display* display, StartupLoads& loads, Scale scale)
     : display_(display),
       loads_(loads),
+      scale_(scale),
       root_(DefaultRootWindow(display)),
       atoms_(InternAtoms(display)),
       monitorChanges_(display, root_),
@@ -62,7 +62,8 @@ X11Desktop::X11Desktop(Display* display, StartupLoads& loads)
       }),
       timers_(Control::时钟_模拟点击),
       hotkeys_(display, root_),
-      boxes_(display, atoms_, *this) {}
+      boxes_(display, atoms_, *this),
+      buttons_(scale) {}
 
 X11Desktop::~X11Desktop() {
   DestroyMainWindow();
@@ -368,7 +369,7 @@ void X11Desktop::OnButtonPress(const XButtonEvent& event) {
   if (!window_) {
     return;
   }
-  const Control under = ControlAt(at);
+  const Control under = ControlAt(at, scale_);
   if (StartsDrag(under)) {
     drag_.Start(display_, window_->Id(), atoms_,
                 window_->WindowManagerSupports(atoms_.netWmMoveResize),
@@ -421,15 +422,15 @@ bool X11Desktop::CreateMainWindow(ControlEvents& events) {
   std::optional<SkinPictures> pictures =
       SkinPictures::Upload(display_, root_, visual, depth, loads_.TakePictures());
   loads_.WaitForFontconfig();
-  std::optional<SkinFonts> fonts = SkinFonts::Open(display_, screen);
+  std::optional<SkinFonts> fonts = SkinFonts::Open(display_, screen, scale_);
   if (!fonts || !pictures) {
     return false;
   }
   events_ = &events;
-  const Point origin = RootOf(CentredWindowOrigin(primary_.width, primary_.height));
-  window_ = std::make_unique<MainWindow>(display_, atoms_, origin);
+  const Point origin = RootOf(CentredWindowOrigin(primary_.width, primary_.height, scale_));
+  window_ = std::make_unique<MainWindow>(display_, atoms_, origin, scale_);
   painter_ = std::make_unique<WindowPainter>(display_, window_->Id(), visual,
-                                             DefaultColormap(display_, screen), depth,
+                                             DefaultColormap(display_, screen), depth, scale_,
                                              std::move(*fonts), std::move(*pictures));
   for (const ControlRow& row : kControlTable) {
     if (row.kind != ControlKind::EditBox) {
@@ -438,7 +439,7 @@ bool X11Desktop::CreateMainWindow(ControlEvents& events) {
   }
   labelTexts_[IndexOf(Control::MainWindow)] = kMainWindow.title;
   boxes_.Fill();
-  painter_->Repaint(kWholeWindow, *this);
+  painter_->Repaint(ScaledPlace(Control::MainWindow, scale_), *this);
   setUpPending_ = true;
   return true;
 }
@@ -503,7 +504,7 @@ void X11Desktop::WriteControlText(Control control, std::string_view text) {
 
 void X11Desktop::Repaint(Control control) {
   if (painter_) {
-    painter_->Repaint(RowOf(control).place, *this);
+    painter_->Repaint(ScaledPlace(control, scale_), *this);
   }
 }
 
@@ -547,6 +548,10 @@ std::string_view X11Desktop::LabelText(Control label) const {
 
 Window X11Desktop::BoxWindow() const {
   return window_->Id();
+}
+
+Rect X11Desktop::TextArea(Control box) const {
+  return EditTextArea(box, scale_);
 }
 
 int X11Desktop::TextWidth(Control box, std::string_view text) const {

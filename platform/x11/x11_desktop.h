@@ -3,6 +3,10 @@
 // posted hotkey messages, mouse and keys drive the picture buttons, the edit boxes and the window
 // drag), and the program's posted messages are dispatched one at a time between them.
 //
+// The window is drawn at the desktop's scale: its size, its controls' places, fonts and pictures
+// are the control table's at that scale. Root-window coordinates (the cursor, the clicks, the
+// window's place on the screen) are the server's device pixels at any scale.
+//
 // Implements every operation of PlatformOps. The edit boxes, their keys, mouse, focus, clipboard
 // and input method are EditBoxes'. Does not show an error box (the fatal message goes to stderr).
 #pragma once
@@ -36,7 +40,7 @@ namespace pindrel::x11 {
 class X11Desktop final : public PlatformOps, private WindowLook, private EditBoxHost {
  public:
   // `display` and `loads` must outlive the desktop; XTest must be present.
-  X11Desktop(Display* display, StartupLoads& loads);
+  X11Desktop(Display* display, StartupLoads& loads, Scale scale);
   X11Desktop(const X11Desktop&) = delete;
   X11Desktop& operator=(const X11Desktop&) = delete;
   ~X11Desktop();
@@ -76,6 +80,7 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
 
   // EditBoxHost.
   Window BoxWindow() const override;
+  Rect TextArea(Control box) const override;
   int TextWidth(Control box, std::string_view text) const override;
   void Repaint(Control control) override;
   void PublishText(Control box, std::string_view text) override;
@@ -98,6 +103,7 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
 
   Display* display_;
   StartupLoads& loads_;
+  Scale scale_;
   Window root_;
   Atoms atoms_;
   MonitorChanges monitorChanges_;

@@ -80,5 +80,21 @@ TEST(ButtonInput, MovingBetweenAdjacentButtonsHandsTheHoverOver) {
   EXPECT_EQ(input.LookOf(Control::关闭), ButtonLook::Normal);
 }
 
+// At scale 2 the start button covers (540, 252) to (731, 359): a click there is its click, and one
+// at its place of scale 1, now the background, is nobody's.
+TEST(ButtonInput, HitAreasAreTheScaledPlaces) {
+  struct Case {
+    Point at;
+    int clicks;
+  };
+  for (const Case& c : {Case{{540, 252}, 1}, Case{{731, 359}, 1}, Case{{539, 300}, 0},
+                        Case{{600, 360}, 0}, Case{kOnStart, 0}}) {
+    ButtonInput input(Scale::FromDotsPerInch(192));
+    input.OnMotion(c.at, false);
+    input.OnLeftDown(c.at, 1000);
+    EXPECT_EQ(Clicks(input.OnLeftUp(c.at), Control::开始模拟), c.clicks) << c.at.x << "," << c.at.y;
+  }
+}
+
 }  // namespace
 }  // namespace pindrel::x11
