@@ -69,3 +69,14 @@ expect_ink_changes() {
     pass "$name"
   fi
 }
+
+# The first and last row, as "FIRST LAST", of the rectangle X0 Y0 X1 Y1 of TABLE that hold a pixel
+# meeting CONDITION; "none" when no pixel does.
+ink_rows() {
+  awk -v x0="$2" -v y0="$3" -v x1="$4" -v y1="$5" '
+    $1 >= x0 && $1 <= x1 && $2 >= y0 && $2 <= y1 {
+      r = $3; g = $4; b = $5
+      if ('"$6"') { if (first == "" || $2 < first) first = $2; if ($2 > last) last = $2 }
+    }
+    END { if (first == "") print "none"; else print first, last }' "$1"
+}
