@@ -98,6 +98,7 @@ end_with_escape() {
   xdotool key Escape
   wait_exit "$pindrel_pid" 5
   expect_eq "${step_prefix}Esc ends the program with exit code 0" 0 "$exit_code"
+  end_left_running
 }
 
 # The rectangle "X0 Y0 X1 Y1" (edges included) of the place "X Y WIDTH HEIGHT" times FACTOR, its
@@ -272,6 +273,15 @@ scaled_window() {
   wait_exit "$pindrel_pid" 5
   expect_eq "${step_prefix}a click on the scaled 关闭 ends the program with exit code 0" 0 \
     "$exit_code"
+  end_left_running
+}
+
+# A program a failed check left running would keep the hotkeys from the next one.
+end_left_running() {
+  if [ "$exit_code" = running ]; then
+    kill "$pindrel_pid"
+    wait "$pindrel_pid" || true
+  fi
 }
 
 # The window point X Y at scale FACTOR, rounded to a whole pixel.
