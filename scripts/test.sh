@@ -136,6 +136,8 @@ echo "== pastes of megabytes into the X11 program, in one transfer and through I
 run_suite tests/e2e/x11/big_pastes.sh
 echo "== the X11 program's clock fit and its Wayland notice"
 run_suite tests/e2e/x11/look.sh
+echo "== the X11 program at the desktop's scale: Xft.dpi 144 and 192, and values that make no sense"
+run_suite tests/e2e/x11/scale.sh
 
 echo "== the X11 program under the window managers xfwm4, openbox and metacity"
 run_suite tests/e2e/x11/window_managers.sh
