@@ -8,6 +8,8 @@
 #   PINDREL_BENCH_CLICKS (default 1000)  clicks per timing run
 #   PINDREL_BENCH_IDLE_SECONDS (default 60)  length of the idle measurement
 #   PINDREL_BENCH_STARTS (default 9)  starts of each program for the start-up figures
+#   PINDREL_BENCH_XFT_DPI (default none)  the Xft.dpi the server's resources give the program, as a
+#                                         desktop at a scale other than 1 does (192 for 2x)
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 source "$repo/tests/e2e/common.sh"
@@ -16,6 +18,7 @@ source "$repo/tests/e2e/x11/driver.sh"
 clicks=${PINDREL_BENCH_CLICKS:-1000}
 idle_seconds=${PINDREL_BENCH_IDLE_SECONDS:-60}
 starts=${PINDREL_BENCH_STARTS:-9}
+xft_dpi=${PINDREL_BENCH_XFT_DPI:-}
 work="$x11_tools/bench"
 log="$work/clicks.log"
 
@@ -48,8 +51,8 @@ pindrel_clicks() {
     start_pindrel "$work/pindrel.log"
   key_at F7 110 210
   key_at F8 290 390
-  type_into 300 73 "$period"
-  type_into 300 103 "$period"
+  type_into "$(at_scale 300)" "$(at_scale 73)" "$period"
+  type_into "$(at_scale 300)" "$(at_scale 103)" "$period"
   skip=$(press_count "$log")
   xdotool key F9
   "$x11_tools/timer_wakeups" "$period" "$((clicks + 1))" >"$work/wakeups-$period.log"
@@ -62,6 +65,11 @@ pindrel_clicks() {
   awk '$1 == "send" { print $2 }' "$sent" | interval_figures "$period"
   printf '  bare timerfd %4d ms woke: ' "$period"
   interval_figures "$period" <"$work/wakeups-$period.log"
+}
+
+# A window point of the control table at the program's scale.
+at_scale() {
+  awk -v v="$1" -v dpi="${xft_dpi:-96}" 'BEGIN { printf "%d\n", v * dpi / 96 + 0.5 }'
 }
 
 xdotool_clicks() {
@@ -140,6 +148,10 @@ main() {
   mkdir -p "$work"
   echo "== load before the run: $(cut -d ' ' -f 1-3 /proc/loadavg)"
   start_xvfb 1920x1080x24
+  if [ -n "$xft_dpi" ]; then
+    echo "== the program at Xft.dpi $xft_dpi"
+    xrdb -load <<<"Xft.dpi: $xft_dpi"
+  fi
   start_recorder 50 150 300 300 "$log"
   xdotool windowfocus "$recorder_window"
   echo "== click timing, $clicks clicks (targets: mean within 0.1% of the period, p99 deviation"
