@@ -38,6 +38,15 @@ class ChannelTables {
   std::array<unsigned long, 256> blue_;
 };
 
+// Whether the image's pixels are laid out as the decoded ones, B, G, R and a fourth byte, as on
+// the usual 24-bit visual: the picture's rows are then the image's rows as they are (the fourth
+// byte, alpha, is opaque, and a 24-bit visual has no bits for it anyway).
+bool TakesDecodedLayout(const XImage* image, const Visual* visual) {
+  return image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+         visual->red_mask == 0xFF0000 && visual->green_mask == 0x00FF00 &&
+         visual->blue_mask == 0x0000FF;
+}
+
 // The picture as an image of the visual's format; every pixel is opaque, so alpha is dropped. A
 // 32-bit image in the host's byte order, the usual one, takes its pixels as plain words; any other
 // layout goes through XPutPixel, a function call per pixel.
@@ -53,6 +62,14 @@ XImage* ImageOf(Display* display, Visual* visual, int depth, const DecodedPictur
   if (image->data == nullptr) {
     XDestroyImage(image);
     return nullptr;
+  }
+  if (TakesDecodedLayout(image, visual)) {
+    for (std::int32_t y = 0; y < picture.height; ++y) {
+      std::memcpy(image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line,
+                  &picture.pixels[static_cast<std::size_t>(y) * picture.width * 4],
+                  static_cast<std::size_t>(picture.width) * 4);
+    }
+    return image;
   }
   const ChannelTables tables(visual);
   const bool wordPixels =
