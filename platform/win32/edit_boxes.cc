@@ -15,8 +15,7 @@ COLORREF ColourOf(Rgb colour) {
   return RGB(colour.red, colour.green, colour.blue);
 }
 
-// A single-line box lower than its font's text height and two edges is made that tall.
-void MakeTallEnoughForItsFont(HWND box, HFONT font) {
+int TextHeightOf(HWND box, HFONT font) {
   const HDC dc = GetDC(box);
   TEXTMETRICW metrics = {};
   {
@@ -24,19 +23,22 @@ void MakeTallEnoughForItsFont(HWND box, HFONT font) {
     GetTextMetricsW(dc, &metrics);
   }
   ReleaseDC(box, dc);
-  RECT bounds;
-  GetWindowRect(box, &bounds);
-  const int least = metrics.tmHeight + 2 * GetSystemMetrics(SM_CYEDGE);
-  if (bounds.bottom - bounds.top < least) {
-    SetWindowPos(box, nullptr, 0, 0, bounds.right - bounds.left, least,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  return metrics.tmHeight;
 }
 
 }  // namespace
 
+void PlaceEditBox(HWND box, HFONT font, const RECT& bounds, int edgeHeight) {
+  SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  const int least = TextHeightOf(box, font) + 2 * edgeHeight;
+  const int height = std::max<int>(bounds.bottom - bounds.top, least);
+  SetWindowPos(box, nullptr, bounds.left, bounds.top, bounds.right - bounds.left, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(box, nullptr, TRUE);
+}
+
 HWND CreateEditBox(HINSTANCE instance, const TextStyle& style, const ChildPlace& place,
-                   const wchar_t* text, bool tabStop, HFONT font) {
+                   const wchar_t* text, bool tabStop, HFONT font, int edgeHeight) {
   const DWORD edge = style.sunkenEdge ? WS_EX_CLIENTEDGE : 0;
   const DWORD tab = tabStop ? WS_TABSTOP : 0;
   const RECT& bounds = place.bounds;
@@ -45,8 +47,7 @@ HWND CreateEditBox(HINSTANCE instance, const TextStyle& style, const ChildPlace&
       bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, place.parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(place.identifier)), instance, nullptr);
   if (box != nullptr) {
-    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    MakeTallEnoughForItsFont(box, font);
+    PlaceEditBox(box, font, bounds, edgeHeight);
   }
   return box;
 }

@@ -9,10 +9,13 @@
 
 namespace pindrel {
 
-// Creates the hidden box for `style` at `place`, with `text`, in `font`; a box too low for its
-// font is made taller.
+// Creates the hidden box for `style` at `place`, with `text`, in `font`; a box lower than its
+// font's text height and two edges of `edgeHeight` is made that tall.
 HWND CreateEditBox(HINSTANCE instance, const TextStyle& style, const ChildPlace& place,
-                   const wchar_t* text, bool tabStop, HFONT font);
+                   const wchar_t* text, bool tabStop, HFONT font, int edgeHeight);
+
+// Gives the box `font` and the place `bounds` in its parent, by the same rule of height.
+void PlaceEditBox(HWND box, HFONT font, const RECT& bounds, int edgeHeight);
 
 // Selects all of the box's text, as Ctrl+A and tabbing into a box do.
 void SelectAllText(HWND box);

@@ -4,6 +4,8 @@
 #include "platform/win32/text_conversion.h"
 #include "platform/win32/window_classes.h"
 #include "platform/win32/window_drag.h"
+#include "platform/win32/window_scale.h"
+#include "ui/scaled_window.h"
 
 namespace pindrel {
 
@@ -26,30 +28,34 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, ControlEvents
   if (!RegisterWindowClasses(instance)) {
     return nullptr;
   }
-  std::optional<SkinBitmaps> skin = SkinBitmaps::Load(instance);
+  const Scale scale = ScaleOfPrimaryMonitor();
+  std::optional<SkinBitmaps> skin = SkinBitmaps::Load(instance, scale);
   if (!skin) {
     return nullptr;
   }
-  std::unique_ptr<MainWindow> window(new MainWindow(instance, events, std::move(*skin)));
+  std::unique_ptr<MainWindow> window(new MainWindow(instance, events, scale, std::move(*skin)));
   if (!window->Build()) {
     return nullptr;
   }
   return window;
 }
 
-MainWindow::MainWindow(HINSTANCE instance, ControlEvents& events, SkinBitmaps skin)
+MainWindow::MainWindow(HINSTANCE instance, ControlEvents& events, Scale scale, SkinBitmaps skin)
     : instance_(instance),
       events_(events),
+      scale_(scale),
       skin_(std::move(skin)),
+      fonts_(scale),
       focusedBox_(TabCycle().front()) {}
 
+// The screen's size is the primary monitor's in device pixels, as the window's own scale is.
 bool MainWindow::Build() {
   const Point origin =
-      CentredWindowOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-  window_.Reset(CreateWindowExW(WS_EX_APPWINDOW, kMainWindowClass,
-                                WideFromUtf8(kMainWindow.title).c_str(), kMainWindowStyle, origin.x,
-                                origin.y, kMainWindow.width, kMainWindow.height, nullptr, nullptr,
-                                instance_, this));
+      CentredWindowOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), scale_);
+  const Rect size = ScaledPlace(Control::MainWindow, scale_);
+  window_.Reset(CreateWindowExW(
+      WS_EX_APPWINDOW, kMainWindowClass, WideFromUtf8(kMainWindow.title).c_str(), kMainWindowStyle,
+      origin.x, origin.y, size.width, size.height, nullptr, nullptr, instance_, this));
   if (!window_) {
     return false;
   }
@@ -112,6 +118,16 @@ LRESULT MainWindow::OnMessage(HWND window, UINT message, WPARAM first, LPARAM se
     case WM_LBUTTONDOWN:
       DragTopLevelWindow(window);
       return 0;
+    case WM_GETDPISCALEDSIZE: {
+      // The size the window will have at the new scale, so that the place the desktop then
+      // suggests has it exactly.
+      const Rect size = ScaledPlace(Control::MainWindow, ScaleOfDpiChange(first));
+      *reinterpret_cast<SIZE*>(second) = {size.width, size.height};
+      return TRUE;
+    }
+    case WM_DPICHANGED:
+      ChangeScale(ScaleOfDpiChange(first), *reinterpret_cast<const RECT*>(second));
+      return 0;
     case WM_NCDESTROY:
       window_.Release();
       clickTimer_.Stop();
@@ -119,6 +135,23 @@ LRESULT MainWindow::OnMessage(HWND window, UINT message, WPARAM first, LPARAM se
     default:
       return DefWindowProcW(window, message, first, second);
   }
+}
+
+// The new fonts and pictures take the place of the old ones, which live until every control has
+// let go of them.
+void MainWindow::ChangeScale(Scale scale, const RECT& suggested) {
+  std::optional<SkinBitmaps> skin = SkinBitmaps::Load(instance_, scale);
+  if (!skin) {
+    return;
+  }
+  const SkinBitmaps previousSkin = std::exchange(skin_, std::move(*skin));
+  const SkinFonts previousFonts = std::exchange(fonts_, fonts_.At(scale));
+  scale_ = scale;
+  SetWindowPos(window_.Get(), nullptr, suggested.left, suggested.top,
+               suggested.right - suggested.left, suggested.bottom - suggested.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceControls();
+  RedrawWindow(window_.Get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 LRESULT MainWindow::OnColourEdit(HWND window, HDC dc, HWND box) {

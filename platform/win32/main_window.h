@@ -1,6 +1,9 @@
-// The main window: borderless, 387 × 214, centred on the primary screen, with a taskbar button and
-// the program icon, built hidden from the control table with its 22 controls. Each control is a
-// child window whose identifier is its row number and whose window text is its text. The window
+// The main window: borderless, 387 × 214 at 96 dots per inch, centred on the primary screen, with a
+// taskbar button and the program icon, built hidden from the control table with its 22 controls.
+// Each control is a child window whose identifier is its row number and whose window text is its
+// text. The window, every control's place, the fonts and the pictures follow the scale of the
+// monitor the window is on: the primary one's at first, then each one it is moved to
+// (WM_DPICHANGED). The window
 // turns its timers' ticks, the deferred destroy request and the desktop's close request into
 // events, colours the edit boxes, keeps the keyboard focus among the edit boxes (Tab, Shift+Tab,
 // the focus returning on activation), gives the boxes the keys a careful dialog gives them, drops
@@ -22,6 +25,7 @@
 #include "platform/win32/unique_handles.h"
 #include "platform/win32/window_object.h"
 #include "ui/control_table.h"
+#include "ui/scale.h"
 
 namespace pindrel {
 
@@ -60,13 +64,18 @@ class MainWindow final : public WindowObject {
 
   LRESULT OnMessage(HWND window, UINT message, WPARAM first, LPARAM second) override;
 
+  Scale CurrentScale() const { return scale_; }
+
  private:
   // Identifiers of the window's own SetTimer timers, apart from the controls' row numbers.
   static constexpr UINT_PTR kDesktopLoopPoll = 0x7001;
   static constexpr UINT_PTR kHeldKeyWatch = 0x7002;
 
-  MainWindow(HINSTANCE instance, ControlEvents& events, SkinBitmaps skin);
+  MainWindow(HINSTANCE instance, ControlEvents& events, Scale scale, SkinBitmaps skin);
   bool Build();
+  // Takes the scale of the monitor the window has moved to, and the place the desktop suggests.
+  void ChangeScale(Scale scale, const RECT& suggested);
+  void PlaceControls() const;
   bool CreateControl(const ControlRow& row);
   HWND CreateControlWindow(const ControlRow& row, const ChildPlace& place, const wchar_t* text);
   void StackControls() const;
@@ -83,6 +92,7 @@ class MainWindow final : public WindowObject {
 
   HINSTANCE instance_;
   ControlEvents& events_;
+  Scale scale_;
   SkinBitmaps skin_;
   SkinFonts fonts_;
   std::array<std::unique_ptr<WindowObject>, kControlCount> objects_;

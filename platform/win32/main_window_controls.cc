@@ -1,5 +1,6 @@
 // Building the main window's controls from the control table: each control's kind of window, its
-// place under its parent, the stacking order of the table, and showing the visible ones.
+// place under its parent at the window's scale, the stacking order of the table, and showing the
+// visible ones.
 #include "platform/win32/edit_boxes.h"
 #include "platform/win32/feedback_label.h"
 #include "platform/win32/main_window.h"
@@ -7,6 +8,8 @@
 #include "platform/win32/picture_button_window.h"
 #include "platform/win32/text_conversion.h"
 #include "platform/win32/transparent_label.h"
+#include "platform/win32/window_scale.h"
+#include "ui/scaled_window.h"
 
 namespace pindrel {
 
@@ -14,6 +17,11 @@ namespace {
 
 std::size_t IndexOf(Control control) {
   return static_cast<std::size_t>(control);
+}
+
+RECT BoundsOf(Control control, Scale scale) {
+  const Rect place = ScaledPlace(control, scale);
+  return {place.x, place.y, place.x + place.width, place.y + place.height};
 }
 
 }  // namespace
@@ -26,11 +34,10 @@ bool MainWindow::CreateControl(const ControlRow& row) {
   if (row.parent != Control::MainWindow && !CreateControl(RowOf(row.parent))) {
     return false;
   }
-  const Rect& place = row.place;
   const ChildPlace child = {
       .parent = HandleOf(row.parent),
       .identifier = ControlIdentifier(row.name),
-      .bounds = {place.x, place.y, place.x + place.width, place.y + place.height},
+      .bounds = BoundsOf(row.name, scale_),
   };
   const HWND window = CreateControlWindow(row, child, WideFromUtf8(row.initialText).c_str());
   controls_[IndexOf(row.name)] = window;
@@ -46,7 +53,7 @@ HWND MainWindow::CreateControlWindow(const ControlRow& row, const ChildPlace& pl
     case ControlKind::EditBox: {
       const TextStyle textStyle = *TextStyleOf(row.name);
       return CreateEditBox(instance_, textStyle, place, text, row.tabStop,
-                           fonts_.Get(textStyle.font));
+                           fonts_.Get(textStyle.font), EdgeHeightAt(scale_));
     }
     case ControlKind::PicBox:
       object = std::make_unique<PictureBoxWindow>(skin_, *PictureOf(row.name, ButtonLook::Normal));
@@ -59,7 +66,7 @@ HWND MainWindow::CreateControlWindow(const ControlRow& row, const ChildPlace& pl
       break;
     case ControlKind::TransLabel: {
       const TextStyle textStyle = *TextStyleOf(row.name);
-      object = std::make_unique<TransparentLabel>(textStyle, fonts_.Get(textStyle.font), skin_);
+      object = std::make_unique<TransparentLabel>(textStyle, fonts_, skin_);
       className = kTransparentLabelClass;
       break;
     }
@@ -72,6 +79,24 @@ HWND MainWindow::CreateControlWindow(const ControlRow& row, const ChildPlace& pl
       return nullptr;
   }
   return CreateObjectChild(instance_, className, style, place, text, *object);
+}
+
+// Every control at its place at the window's present scale, the edit boxes with their fonts.
+void MainWindow::PlaceControls() const {
+  const int edgeHeight = EdgeHeightAt(scale_);
+  for (const ControlRow& row : kControlTable) {
+    const HWND window = controls_[IndexOf(row.name)];
+    if (window == nullptr) {
+      continue;
+    }
+    const RECT bounds = BoundsOf(row.name, scale_);
+    if (row.kind == ControlKind::EditBox) {
+      PlaceEditBox(window, fonts_.Get(TextStyleOf(row.name)->font), bounds, edgeHeight);
+    } else {
+      SetWindowPos(window, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+                   bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
 }
 
 // Each control goes directly below the control listed before it under the same parent; the first

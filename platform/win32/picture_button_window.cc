@@ -69,8 +69,8 @@ void PictureButtonWindow::Paint(HWND window) const {
   OffscreenPaint paint(window);
   FillRect(paint.Dc(), &paint.Area(), static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   const Picture picture = *PictureOf(control_, button_.Look());
-  const PictureFile& file = FileOf(picture);
-  skin_.Copy(picture, paint.Dc(), {0, 0, file.width, file.height}, {0, 0});
+  const SIZE size = skin_.SizeOf(picture);
+  skin_.Copy(picture, paint.Dc(), {0, 0, size.cx, size.cy}, {0, 0});
 }
 
 bool PictureButtonWindow::SetPointer() const {

@@ -6,6 +6,7 @@
 
 #include "platform/win32/text_conversion.h"
 #include "ui/skin/picture_decode.h"
+#include "ui/skin/scaled_pictures.h"
 
 namespace pindrel {
 
@@ -49,23 +50,37 @@ UniqueBitmap BitmapFrom(const DecodedPicture& picture) {
   return bitmap;
 }
 
+std::optional<DecodedPicture> PictureAt(HINSTANCE instance, const PictureFile& file, Scale scale) {
+  if (!scale.IsOne()) {
+    return DrawPictureAt(file.picture, scale);
+  }
+  const auto bytes = ResourceBytes(instance, file);
+  return bytes ? DecodePicture(*bytes) : std::nullopt;
+}
+
 }  // namespace
 
-std::optional<SkinBitmaps> SkinBitmaps::Load(HINSTANCE instance) {
+std::optional<SkinBitmaps> SkinBitmaps::Load(HINSTANCE instance, Scale scale) {
   SkinBitmaps skin;
   for (const PictureFile& file : kPictureFiles) {
-    const auto bytes = ResourceBytes(instance, file);
-    const auto decoded = bytes ? DecodePicture(*bytes) : std::nullopt;
-    if (!decoded) {
+    const std::optional<DecodedPicture> picture = PictureAt(instance, file, scale);
+    if (!picture || picture->width <= 0 || picture->height <= 0 ||
+        picture->pixels.size() != static_cast<std::size_t>(picture->width) * picture->height * 4) {
       return std::nullopt;
     }
-    UniqueBitmap bitmap = BitmapFrom(*decoded);
+    UniqueBitmap bitmap = BitmapFrom(*picture);
     if (!bitmap) {
       return std::nullopt;
     }
-    skin.bitmaps_[static_cast<std::size_t>(file.picture)] = std::move(bitmap);
+    const auto index = static_cast<std::size_t>(file.picture);
+    skin.bitmaps_[index] = std::move(bitmap);
+    skin.sizes_[index] = {picture->width, picture->height};
   }
   return skin;
+}
+
+SIZE SkinBitmaps::SizeOf(Picture picture) const {
+  return sizes_[static_cast<std::size_t>(picture)];
 }
 
 HBITMAP SkinBitmaps::BitmapOf(Picture picture) const {
@@ -80,11 +95,11 @@ void SkinBitmaps::Copy(Picture picture, HDC target, const RECT& area, POINT sour
 }
 
 void SkinBitmaps::Stretch(Picture picture, HDC target, const RECT& area) const {
-  const PictureFile& file = FileOf(picture);
+  const SIZE size = SizeOf(picture);
   UniqueMemoryDc pictureDc(CreateCompatibleDC(target));
   SelectedObject selected(pictureDc.Get(), BitmapOf(picture));
   StretchBlt(target, area.left, area.top, area.right - area.left, area.bottom - area.top,
-             pictureDc.Get(), 0, 0, file.width, file.height, SRCCOPY);
+             pictureDc.Get(), 0, 0, size.cx, size.cy, SRCCOPY);
 }
 
 }  // namespace pindrel

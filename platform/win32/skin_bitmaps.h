@@ -1,5 +1,6 @@
-// The skin's pictures as bitmaps: decoded once at start from the PNG files that the resource script
-// builds into the program (RCDATA named after each file), then copied onto the controls.
+// The skin's pictures as bitmaps at the window's scale, copied onto the controls. At scale 1 they
+// are decoded from the PNG files that the resource script builds into the program (RCDATA named
+// after each file); at any other scale each is drawn anew at its control's scaled size.
 #pragma once
 
 #include <windows.h>
@@ -8,14 +9,18 @@
 #include <optional>
 
 #include "platform/win32/unique_handles.h"
+#include "ui/scale.h"
 #include "ui/skin.h"
 
 namespace pindrel {
 
 class SkinBitmaps {
  public:
-  // None when a picture is missing from the resources or cannot be decoded.
-  static std::optional<SkinBitmaps> Load(HINSTANCE instance);
+  // None when a picture is missing from the resources or cannot be decoded or drawn.
+  static std::optional<SkinBitmaps> Load(HINSTANCE instance, Scale scale);
+
+  // The picture's size in pixels.
+  SIZE SizeOf(Picture picture) const;
 
   // Copies the part of `picture` that starts at `source` onto `area` of `target`, pixel for pixel.
   void Copy(Picture picture, HDC target, const RECT& area, POINT source) const;
@@ -27,6 +32,7 @@ class SkinBitmaps {
   HBITMAP BitmapOf(Picture picture) const;
 
   std::array<UniqueBitmap, kPictureCount> bitmaps_;
+  std::array<SIZE, kPictureCount> sizes_{};
 };
 
 }  // namespace pindrel

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win32/text_conversion.h"
+#include "platform/win32/window_scale.h"
 #include "ui/control_table.h"
 
 namespace pindrel {
@@ -23,17 +24,17 @@ bool GaveNamedFace(const FaceRequest& request, const FaceOutcome& outcome) {
 }
 
 // A negative height asks for that character height in pixels.
-UniqueFont CreateChineseFont(const FaceRequest& request, int pixelHeight) {
-  return UniqueFont(CreateFontW(-pixelHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                request.charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                PROOF_QUALITY, DEFAULT_PITCH, std::wstring(request.face).c_str()));
+UniqueFont CreateChineseFont(const FaceRequest& request, int height) {
+  return UniqueFont(CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, request.charset,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
+                                DEFAULT_PITCH, std::wstring(request.face).c_str()));
 }
 
 // Asks for the face and reads back, on a memory device context, which face the desktop matched
 // and whether it has a glyph for each of `characters`.
 FaceOutcome Probe(const FaceRequest& request, std::wstring_view characters) {
   FaceOutcome outcome;
-  const UniqueFont font = CreateChineseFont(request, PixelHeightOf(Font::YaHei12));
+  const UniqueFont font = CreateChineseFont(request, -PixelHeightOf(Font::YaHei12));
   const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
   if (!font || !dc) {
     return outcome;
@@ -56,7 +57,7 @@ FaceOutcome Probe(const FaceRequest& request, std::wstring_view characters) {
 // The request to make the Chinese fonts from, tried against the status line's first text, which
 // the window shows in the 12-pixel font from its first moment. The requests are tried in order
 // only until one gives the face it names with every glyph, which on a usual system is the first.
-const FaceRequest& ChooseFaceRequest(std::wstring& chosenFace) {
+ChosenFace ChooseFaceRequest() {
   const std::wstring characters = WideFromUtf8(RowOf(Control::提示标签3).initialText);
   std::vector<FaceOutcome> outcomes;
   for (const FaceRequest& request : kChineseFaceRequests) {
@@ -66,8 +67,27 @@ const FaceRequest& ChooseFaceRequest(std::wstring& chosenFace) {
     }
   }
   const std::size_t chosen = ChosenFaceRequest(outcomes);
-  chosenFace = outcomes[chosen].face;
-  return kChineseFaceRequests[chosen];
+  return {chosen, outcomes[chosen].face};
+}
+
+HFONT StockDefaultGuiFont() {
+  return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+// A copy of the desktop's default GUI font with the scale's height; none where the desktop's own
+// has that height.
+UniqueFont DefaultGuiFontAt(Scale scale) {
+  LOGFONTW look = {};
+  if (GetObjectW(StockDefaultGuiFont(), sizeof look, &look) != sizeof look) {
+    return UniqueFont();
+  }
+  const LONG height = DefaultGuiFontHeightAt(scale, look.lfHeight);
+  if (height == look.lfHeight) {
+    return UniqueFont();
+  }
+  look.lfHeight = height;
+  look.lfWidth = 0;
+  return UniqueFont(CreateFontIndirectW(&look));
 }
 
 }  // namespace
@@ -88,10 +108,18 @@ std::size_t ChosenFaceRequest(std::span<const FaceOutcome> outcomes) {
   return 0;
 }
 
-SkinFonts::SkinFonts() {
-  const FaceRequest& request = ChooseFaceRequest(chineseFace_);
-  yaHei12_ = CreateChineseFont(request, PixelHeightOf(Font::YaHei12));
-  yaHei14_ = CreateChineseFont(request, PixelHeightOf(Font::YaHei14));
+SkinFonts::SkinFonts(Scale scale) : SkinFonts(scale, ChooseFaceRequest()) {}
+
+SkinFonts::SkinFonts(Scale scale, ChosenFace chosen)
+    : chosen_(std::move(chosen)),
+      yaHei12_(CreateChineseFont(kChineseFaceRequests[chosen_.request],
+                                 scale.FontHeight(-PixelHeightOf(Font::YaHei12)))),
+      yaHei14_(CreateChineseFont(kChineseFaceRequests[chosen_.request],
+                                 scale.FontHeight(-PixelHeightOf(Font::YaHei14)))),
+      defaultGui_(DefaultGuiFontAt(scale)) {}
+
+SkinFonts SkinFonts::At(Scale scale) const {
+  return SkinFonts(scale, chosen_);
 }
 
 HFONT SkinFonts::Get(Font font) const {
@@ -103,7 +131,7 @@ HFONT SkinFonts::Get(Font font) const {
     case Font::DefaultGui:
       break;
   }
-  return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  return defaultGui_ ? defaultGui_.Get() : StockDefaultGuiFont();
 }
 
 }  // namespace pindrel

@@ -1,7 +1,7 @@
-// The fonts of the skin: the desktop's default GUI font and "微软雅黑" at 12 and 14 pixels. The
-// Chinese face is asked for by the name every system language knows, and when the font the desktop
-// gives has no glyphs for the window's Chinese texts, a Chinese face that every Windows 10 and 11
-// has takes its place.
+// The fonts of the skin at the window's scale: the desktop's default GUI font and "微软雅黑" at 12
+// and 14 pixels, each height scaled. The Chinese face is asked for by the name every system
+// language knows, and when the font the desktop gives has no glyphs for the window's Chinese texts,
+// a Chinese face that every Windows 10 and 11 has takes its place.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/win32/unique_handles.h"
+#include "ui/scale.h"
 #include "ui/skin.h"
 
 namespace pindrel {
@@ -45,17 +46,31 @@ struct FaceOutcome {
 // glyph under another face; failing that, the skin's own face.
 std::size_t ChosenFaceRequest(std::span<const FaceOutcome> outcomes);
 
+// The request the fonts are made from, and the face the desktop matched to it.
+struct ChosenFace {
+  std::size_t request = 0;
+  std::wstring face;
+};
+
 class SkinFonts {
  public:
-  SkinFonts();
+  // Chooses the Chinese face and makes the fonts at `scale`.
+  explicit SkinFonts(Scale scale);
+  // The same faces at another scale.
+  SkinFonts At(Scale scale) const;
+
   HFONT Get(Font font) const;
   // The face the Chinese fonts were matched to.
-  const std::wstring& ChineseFace() const { return chineseFace_; }
+  const std::wstring& ChineseFace() const { return chosen_.face; }
 
  private:
-  std::wstring chineseFace_;
+  SkinFonts(Scale scale, ChosenFace chosen);
+
+  ChosenFace chosen_;
   UniqueFont yaHei12_;
   UniqueFont yaHei14_;
+  // Empty where the desktop's own default GUI font has the height the scale asks for.
+  UniqueFont defaultGui_;
 };
 
 }  // namespace pindrel

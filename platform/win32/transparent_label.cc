@@ -17,6 +17,8 @@ LRESULT TransparentLabel::OnMessage(HWND window, UINT message, WPARAM first, LPA
     case WM_WINDOWPOSCHANGED:
       InvalidateRect(window, nullptr, FALSE);
       return DefWindowProcW(window, message, first, second);
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(fonts_.Get(style_.font));
     case WM_ERASEBKGND:
       return TRUE;
     case WM_PAINT:
@@ -39,7 +41,7 @@ void TransparentLabel::Paint(HWND window) const {
   if (text.empty()) {
     return;
   }
-  SelectedObject font(paint.Dc(), font_);
+  SelectedObject font(paint.Dc(), fonts_.Get(style_.font));
   SetBkMode(paint.Dc(), TRANSPARENT);
   SetTextColor(paint.Dc(), RGB(style_.text.red, style_.text.green, style_.text.blue));
   RECT area = paint.Area();

@@ -3,10 +3,12 @@
 // picture and over nothing else, so each paint starts from the background picture's pixels beneath
 // the label: a new text never shows a trace of the old one. A changed text is repainted at once.
 //
-// The window text holds the label's text, so other programs read it with WM_GETTEXT.
+// The window text holds the label's text, so other programs read it with WM_GETTEXT, and
+// WM_GETFONT answers with the font it is drawn in, which follows the window's scale.
 #pragma once
 
 #include "platform/win32/skin_bitmaps.h"
+#include "platform/win32/skin_fonts.h"
 #include "platform/win32/window_object.h"
 #include "ui/skin.h"
 
@@ -16,8 +18,8 @@ inline constexpr wchar_t kTransparentLabelClass[] = L"PindrelTransparentLabel";
 
 class TransparentLabel final : public WindowObject {
  public:
-  TransparentLabel(const TextStyle& style, HFONT font, const SkinBitmaps& skin)
-      : style_(style), font_(font), skin_(skin) {}
+  TransparentLabel(const TextStyle& style, const SkinFonts& fonts, const SkinBitmaps& skin)
+      : style_(style), fonts_(fonts), skin_(skin) {}
   LRESULT OnMessage(HWND window, UINT message, WPARAM first, LPARAM second) override;
 
  private:
@@ -25,7 +27,7 @@ class TransparentLabel final : public WindowObject {
   UINT DrawFlags() const;
 
   TextStyle style_;
-  HFONT font_;
+  const SkinFonts& fonts_;
   const SkinBitmaps& skin_;
 };
 

@@ -56,7 +56,7 @@ bool DrawsEveryCharacter(HFONT font, const std::wstring& text) {
 }
 
 TEST(SkinFontsTest, ChineseFontsOfThisDesktopDrawTheStatusLinesTexts) {
-  const SkinFonts fonts;
+  const SkinFonts fonts{Scale()};
   std::cout << "Chinese face: " << Utf8FromWide(fonts.ChineseFace()) << '\n';
   RecordProperty("ChineseFace", Utf8FromWide(fonts.ChineseFace()));
   const std::wstring texts[] = {

@@ -1,0 +1,94 @@
+#include "platform/win32/window_scale.h"
+
+#include <cstdint>
+
+namespace pindrel {
+
+namespace {
+
+// Value 0 of MONITOR_DPI_TYPE: the dots per inch the monitor's scale setting gives.
+constexpr int kEffectiveDotsPerInch = 0;
+
+using DpiForWindowCall = UINT(WINAPI*)(HWND);
+using DpiForMonitorCall = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+using MetricForDpiCall = int(WINAPI*)(int, UINT);
+
+// A function of a system library that older Windows may lack; null when it has none. The detour
+// through a function without parameters is the conversion compilers accept without a warning.
+template <typename Call>
+Call SystemCall(HMODULE library, const char* name) {
+  if (library == nullptr) {
+    return nullptr;
+  }
+  return reinterpret_cast<Call>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+}
+
+Scale ScaleOfDotsPerInch(UINT dotsPerInch) {
+  return Scale::FromDotsPerInch(static_cast<std::int32_t>(dotsPerInch));
+}
+
+// The screen's one value: the scale of the whole desktop, on Windows without scales per monitor.
+Scale ScaleOfScreen() {
+  const HDC screen = GetDC(nullptr);
+  if (screen == nullptr) {
+    return Scale();
+  }
+  const int dotsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return Scale::FromDotsPerInch(static_cast<std::int32_t>(dotsPerInch));
+}
+
+// The monitor's own scale (Windows 8.1 and later), else the screen's.
+Scale ScaleOfMonitor(HMONITOR monitor) {
+  const HMODULE shcore = LoadLibraryW(L"shcore.dll");
+  const auto dpiForMonitor = SystemCall<DpiForMonitorCall>(shcore, "GetDpiForMonitor");
+  UINT x = 0;
+  UINT y = 0;
+  const bool answered = dpiForMonitor != nullptr && monitor != nullptr &&
+                        SUCCEEDED(dpiForMonitor(monitor, kEffectiveDotsPerInch, &x, &y));
+  if (shcore != nullptr) {
+    FreeLibrary(shcore);
+  }
+  return answered ? ScaleOfDotsPerInch(y) : ScaleOfScreen();
+}
+
+}  // namespace
+
+Scale ScaleOfPrimaryMonitor() {
+  return ScaleOfMonitor(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY));
+}
+
+Scale ScaleOfWindow(HWND window) {
+  const auto dpiForWindow =
+      SystemCall<DpiForWindowCall>(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
+  if (dpiForWindow != nullptr) {
+    return ScaleOfDotsPerInch(dpiForWindow(window));
+  }
+  return ScaleOfMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
+}
+
+// The horizontal and vertical values are equal on every Windows desktop; the vertical one is
+// taken, as for the screen's value.
+Scale ScaleOfDpiChange(WPARAM dotsPerInch) {
+  return ScaleOfDotsPerInch(HIWORD(dotsPerInch));
+}
+
+int EdgeHeightAt(Scale scale) {
+  const auto metricForDpi =
+      SystemCall<MetricForDpiCall>(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi");
+  if (metricForDpi == nullptr) {
+    return GetSystemMetrics(SM_CYEDGE);
+  }
+  return metricForDpi(SM_CYEDGE, static_cast<UINT>(scale.DotsPerInch()));
+}
+
+LONG DefaultGuiFontHeightAt(Scale scale, LONG stockHeight) {
+  const Scale screen = ScaleOfScreen();
+  if (scale == screen) {
+    return stockHeight;
+  }
+  const int atBase = MulDiv(stockHeight, Scale::kBaseDotsPerInch, screen.DotsPerInch());
+  return scale.FontHeight(atBase);
+}
+
+}  // namespace pindrel
