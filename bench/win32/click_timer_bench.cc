@@ -22,7 +22,8 @@ struct Clicks {
 
 // Returns false once the last click is done.
 bool Click(Clicks& clicks) {
-  pindrel::ClickPrimaryButtonAt(clicks.x, clicks.y);
+  pindrel::DesktopCursor cursor;
+  pindrel::ClickPrimaryButtonAt(cursor, {clicks.x, clicks.y});
   return --clicks.left > 0;
 }
 

@@ -121,7 +121,7 @@ LRESULT MainWindow::OnMessage(HWND window, UINT message, WPARAM first, LPARAM se
     case WM_GETDPISCALEDSIZE: {
       // The size the window will have at the new scale, so that the place the desktop then
       // suggests has it exactly.
-      const Rect size = ScaledPlace(Control::MainWindow, ScaleOfDpiChange(first));
+      const Rect size = ScaledPlace(Control::MainWindow, ScaleOfScaledSizeRequest(first));
       *reinterpret_cast<SIZE*>(second) = {size.width, size.height};
       return TRUE;
     }

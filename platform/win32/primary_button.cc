@@ -28,11 +28,23 @@ void ClickPrimaryButton() {
   SendInput(static_cast<UINT>(click.size()), click.data(), sizeof(INPUT));
 }
 
-void ClickPrimaryButtonAt(int x, int y) {
-  POINT cursor;
-  const bool alreadyThere = GetCursorPos(&cursor) && cursor.x == x && cursor.y == y;
-  if (alreadyThere || SetCursorPos(x, y)) {
-    ClickPrimaryButton();
+void ClickPrimaryButtonAt(CursorServices& cursor, POINT at) {
+  POINT now;
+  const bool alreadyThere = cursor.Read(now) && now.x == at.x && now.y == at.y;
+  if (alreadyThere || cursor.MoveTo(at)) {
+    cursor.ClickPrimaryButton();
   }
+}
+
+bool DesktopCursor::Read(POINT& at) {
+  return GetCursorPos(&at) != 0;
+}
+
+bool DesktopCursor::MoveTo(POINT at) {
+  return SetCursorPos(at.x, at.y) != 0;
+}
+
+void DesktopCursor::ClickPrimaryButton() {
+  pindrel::ClickPrimaryButton();
 }
 }  // namespace pindrel

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include "platform/win32/cursor_services.h"
+
 namespace pindrel {
 
 struct ButtonFlags {
@@ -20,9 +22,9 @@ ButtonFlags PrimaryButtonFlags(bool buttonsSwapped);
 // now, so that a change in the settings counts from the next click.
 void ClickPrimaryButton();
 
-// Moves the cursor to (x, y), where it stays, then clicks the primary button there. A cursor that
+// Moves the cursor to `at`, where it stays, then clicks the primary button there. A cursor that
 // could not be moved gets no click, which would land wherever it was. A cursor already there is
 // not moved again: moving it is the costly part of a click (an X round trip under Wine).
-void ClickPrimaryButtonAt(int x, int y);
+void ClickPrimaryButtonAt(CursorServices& cursor, POINT at);
 
 }  // namespace pindrel

@@ -41,7 +41,7 @@ constexpr UINT kNoRepeat = 0x4000;  // MOD_NOREPEAT
 
 std::optional<Point> Win32Desktop::CursorPosition() {
   POINT cursor;
-  if (!GetCursorPos(&cursor)) {
+  if (!cursor_.Read(cursor)) {
     return std::nullopt;
   }
   return Point{cursor.x, cursor.y};
@@ -49,7 +49,7 @@ std::optional<Point> Win32Desktop::CursorPosition() {
 
 // The user's left click: the primary button, whichever physical button that is.
 void Win32Desktop::LeftClickAt(Point at) {
-  ClickPrimaryButtonAt(at.x, at.y);
+  ClickPrimaryButtonAt(cursor_, {at.x, at.y});
 }
 
 bool Win32Desktop::RegisterGlobalHotkey(WindowHandle window, std::int32_t identifier,

@@ -7,8 +7,9 @@
 // message loop, so short periods are kept as typed.
 //
 // It implements every operation; the drawn controls live in the files the main window names. The
-// program declares neither visual styles nor awareness of screen scaling: it has the classic look
-// and its pixel sizes are those of 96 dots per inch, which the desktop scales where it must.
+// program declares no visual styles, so it has the classic look, and declares that it follows
+// each monitor's scale itself: the window is drawn at its monitor's scale, and cursor positions
+// are device pixels of the virtual screen, read, stored and clicked as they are.
 #pragma once
 
 #include <windows.h>
@@ -16,13 +17,16 @@
 #include <memory>
 
 #include "platform/platform_ops.h"
+#include "platform/win32/cursor_services.h"
 #include "platform/win32/main_window.h"
 
 namespace pindrel {
 
 class Win32Desktop final : public PlatformOps {
  public:
-  explicit Win32Desktop(HINSTANCE instance) : instance_(instance) {}
+  explicit Win32Desktop(HINSTANCE instance) : Win32Desktop(instance, desktopCursor_) {}
+  // With another cursor than Windows' own, for tests of the coordinate path.
+  Win32Desktop(HINSTANCE instance, CursorServices& cursor) : instance_(instance), cursor_(cursor) {}
   Win32Desktop(const Win32Desktop&) = delete;
   Win32Desktop& operator=(const Win32Desktop&) = delete;
 
@@ -63,6 +67,8 @@ class Win32Desktop final : public PlatformOps {
   void DispatchFromLoop(const MSG& message);
 
   HINSTANCE instance_;
+  DesktopCursor desktopCursor_;
+  CursorServices& cursor_;
   std::unique_ptr<MainWindow> mainWindow_;
 };
 

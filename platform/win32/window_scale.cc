@@ -73,6 +73,12 @@ Scale ScaleOfDpiChange(WPARAM dotsPerInch) {
   return ScaleOfDotsPerInch(HIWORD(dotsPerInch));
 }
 
+Scale ScaleOfScaledSizeRequest(WPARAM dotsPerInch) {
+  return dotsPerInch > static_cast<WPARAM>(Scale::kMostDotsPerInch)
+             ? Scale()
+             : ScaleOfDotsPerInch(static_cast<UINT>(dotsPerInch));
+}
+
 int EdgeHeightAt(Scale scale) {
   const auto metricForDpi =
       SystemCall<MetricForDpiCall>(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi");

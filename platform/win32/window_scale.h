@@ -20,6 +20,9 @@ Scale ScaleOfWindow(HWND window);
 // The scale that WM_DPICHANGED announces in its first parameter.
 Scale ScaleOfDpiChange(WPARAM dotsPerInch);
 
+// The scale that WM_GETDPISCALEDSIZE asks about in its first parameter.
+Scale ScaleOfScaledSizeRequest(WPARAM dotsPerInch);
+
 // The height of a three-dimensional edge (SM_CYEDGE) at the scale.
 int EdgeHeightAt(Scale scale);
 

@@ -264,6 +264,7 @@ class ActivationContext {
   ActivationContext& operator=(const ActivationContext&) = delete;
 
   bool Created() const { return context_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return context_; }
 
   std::vector<std::uint8_t> Query(ULONG what) const {
     SIZE_T bytes = 0;
@@ -315,12 +316,38 @@ TEST_F(ProgramFileTest, ManifestAsksForTheStartersRightsAndNamesWindows7To11) {
   EXPECT_EQ(systems, kSupportedSystems);
 }
 
-TEST_F(ProgramFileTest, ManifestDeclaresNeitherVisualStylesNorScreenScaling) {
+using ActivationSettingCall = BOOL(WINAPI*)(DWORD, HANDLE, PCWSTR, PCWSTR, PWSTR, SIZE_T, SIZE_T*);
+
+// A setting of the manifest's windowsSettings as the system's parser read it; empty when absent.
+std::wstring ManifestSetting(const ActivationContext& context, const wchar_t* settingsNamespace,
+                             const wchar_t* name) {
+  // Absent from the import library of some toolchains, so looked up.
+  const auto query = reinterpret_cast<ActivationSettingCall>(reinterpret_cast<void (*)()>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "QueryActCtxSettingsW")));
+  std::array<wchar_t, 128> value{};
+  SIZE_T written = 0;
+  if (query == nullptr ||
+      !query(0, context.Get(), settingsNamespace, name, value.data(), value.size(), &written)) {
+    return {};
+  }
+  return value.data();
+}
+
+TEST_F(ProgramFileTest, ManifestDeclaresScalingPerMonitorAndNoVisualStyles) {
+  const ActivationContext context(ProgramPath());
+  ASSERT_TRUE(context.Created()) << "the system rejects the manifest: " << GetLastError();
+  // Windows 10 from 1607 takes the first value of dpiAwareness it knows; older systems read
+  // dpiAware, where "true/pm" means per monitor.
+  EXPECT_EQ(ManifestSetting(context, L"http://schemas.microsoft.com/SMI/2016/WindowsSettings",
+                            L"dpiAwareness"),
+            L"PerMonitorV2, PerMonitor");
+  EXPECT_EQ(ManifestSetting(context, L"http://schemas.microsoft.com/SMI/2005/WindowsSettings",
+                            L"dpiAware"),
+            L"true/pm");
+
   const std::string_view manifest = Resource(MAKEINTRESOURCEW(1), RT_MANIFEST);
   ASSERT_FALSE(manifest.empty());
-  for (const std::string_view absent : {"Common-Controls", "dpiAware", "dpiAwareness"}) {
-    EXPECT_EQ(manifest.find(absent), std::string_view::npos) << absent;
-  }
+  EXPECT_EQ(manifest.find("Common-Controls"), std::string_view::npos);
 }
 
 }  // namespace
