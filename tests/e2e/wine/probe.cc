@@ -9,6 +9,7 @@
 //   style=0x... exstyle=0x...
 //   visible=0|1 iconic=0|1
 //   control<N>=TEXT           the text of each child window whose control identifier is N
+//   place<N>=X Y W H          where that child lies in its parent's client area
 //
 //   pindrel_probe.exe [HWND]  HWND in hexadecimal picks one window; exit code 1 when none is found.
 #include <windows.h>
@@ -76,6 +77,13 @@ BOOL CALLBACK PrintControl(HWND child, LPARAM) {
   const int id = GetDlgCtrlID(child);
   if (id > 0) {
     PrintLine("control" + std::to_string(id), Utf8(TextOf(child)));
+    RECT place = {};
+    GetWindowRect(child, &place);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&place), 2);
+    PrintLine("place" + std::to_string(id), std::to_string(place.left) + " " +
+                                                std::to_string(place.top) + " " +
+                                                std::to_string(place.right - place.left) + " " +
+                                                std::to_string(place.bottom - place.top));
   }
   return TRUE;
 }

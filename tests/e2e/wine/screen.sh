@@ -8,7 +8,8 @@
 #   foreign_pixels FILE X Y W H RRGGBB    how many pixels of it have another colour
 #   changed_pixels BEFORE AFTER X Y W H   how many pixels of a window rectangle differ between two
 #                                         screenshots
-#   save_window_picture SHOT FILE         the window's own 387 x 214 pixels cut out of SHOT
+#   save_window_picture SHOT FILE [W H]   the window's own pixels (387 x 214 unless given) cut out
+#                                         of SHOT
 
 take_screenshot() {
   import -window root "$1"
@@ -26,7 +27,7 @@ colour_count() {
 }
 
 save_window_picture() {
-  convert "$1" -crop "387x214+${window_x}+${window_y}" +repage "$2"
+  convert "$1" -crop "${3:-387}x${4:-214}+${window_x}+${window_y}" +repage "$2"
 }
 
 # Pixels of a window rectangle that differ from the colour beneath them: text drawn there.

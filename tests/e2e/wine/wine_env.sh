@@ -8,6 +8,8 @@
 #                         "test" (the default) is for a private X server, "desktop" leaves the
 #                         windows to the user's window manager, "plain-fonts" is "test" without
 #                         the font replacements, as a system that is not Chinese has it
+#   set_screen_scale DPI  gives the prefix's screen DPI dots per inch (96 is 100 %, 144 is 150 %),
+#                         once; Wine takes the value when its server starts anew
 #   wait_wineserver       waits until the prefix's server (if any) has ended by itself
 #   start_wineserver      starts the server with a short persistence: it ends 2 s after the last
 #                         program, so nothing stays behind, and programs start fast meanwhile
@@ -51,6 +53,16 @@ prepare_wine_prefix() {
       echo "$settings" >"$stamp"
     fi
   ) 9>"$WINEPREFIX.lock"
+}
+
+set_screen_scale() {
+  local dpi=$1 stamp="$WINEPREFIX/.pindrel-dpi"
+  [ "$(cat "$stamp" 2>/dev/null)" = "$dpi" ] && return 0
+  wineserver -w
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+  wineserver -k
+  wineserver -w
+  echo "$dpi" >"$stamp"
 }
 
 wait_wineserver() {
