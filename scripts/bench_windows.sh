@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Prints the Windows program's figures (no verdicts): the size of pindrel.exe stripped, and under
-# Wine on a private X server the time from start to the window being mapped and the idle CPU load
-# with the status timer running, each beside a minimal Win32 program with one 100 ms timer
-# (bench/win32/minimal_timer.cc) and as a ratio to it. The idle load is also set beside the
+# Wine on a private X server the time from start to the window being mapped, the resident memory
+# once it has settled and the idle CPU load with the status timer running, each beside a minimal
+# Win32 program with one 100 ms timer (bench/win32/minimal_timer.cc) and as a ratio to it. The idle load is also set beside the
 # minimal program reading the cursor twice a tick, as Pindrel's status tick does, which is what
 # those readings cost under Wine. About eight minutes. How closely the click timer keeps short
 # periods is measured apart, by scripts/bench_windows_timer.sh.
 #
 #   bash scripts/bench_windows.sh
 #   START_RUNS=7 IDLE_SECONDS=60 IDLE_ROUNDS=2   (the defaults; runs of each program)
+#   SCREEN_DPI=192                               the screen's scale in dots per inch (96, 100 %,
+#                                                by default), in a Wine prefix of its own
+#   PINDREL_EXE=path/to/pindrel.exe              another build of the program to measure
 # shellcheck source-path=SCRIPTDIR/..
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,7 +20,8 @@ bash scripts/build_windows.sh
 start_runs=${START_RUNS:-7}
 idle_seconds=${IDLE_SECONDS:-60}
 idle_rounds=${IDLE_ROUNDS:-2}
-pindrel_exe=build/windows/pindrel.exe
+screen_dpi=${SCREEN_DPI:-96}
+pindrel_exe=${PINDREL_EXE:-build/windows/pindrel.exe}
 minimal_exe=build/windows/minimal_timer.exe
 pindrel_title='^PindrelV1\.0'
 minimal_title='^Pindrel minimal timer$'
@@ -35,7 +39,11 @@ rm -f "$stripped"
 source tests/e2e/common.sh
 source tests/e2e/wine/wine_env.sh
 source bench/win32/measure.sh
+if [ "$screen_dpi" != 96 ]; then
+  export WINEPREFIX=$PWD/build/wine-prefix-$screen_dpi
+fi
 prepare_wine_prefix test
+set_screen_scale "$screen_dpi"
 start_xvfb 1920x1080x24
 wait_wineserver
 start_wineserver
@@ -69,7 +77,7 @@ measure_idle() {
     "$(ms "$server")" "$(ms "$x_server")" "$(core_share $((program + server + x_server)))" "$load"
 }
 
-echo "== start to window mapped, $start_runs runs each after one warm-up, taken in turn"
+echo "== start to window mapped at $screen_dpi dpi, $start_runs runs each after one warm-up, taken in turn"
 start_to_mapped_ms "$pindrel_exe" "$pindrel_title" >/dev/null
 start_to_mapped_ms "$minimal_exe" "$minimal_title" >/dev/null
 pindrel_starts=()
@@ -83,6 +91,13 @@ done
 echo "pindrel.exe:       $(summary "${pindrel_starts[@]}") ms"
 echo "minimal program:   $(summary "${minimal_starts[@]}") ms"
 echo "ratio, run by run: $(summary "${start_ratios[@]}"); target at most 1.5"
+
+echo "== resident memory once settled, KB (all of it / its anonymous part), at $screen_dpi dpi"
+read -r pindrel_resident pindrel_anonymous < <(resident_kb "$pindrel_exe" "$pindrel_title")
+read -r minimal_resident minimal_anonymous < <(resident_kb "$minimal_exe" "$minimal_title")
+echo "pindrel.exe:       $pindrel_resident / $pindrel_anonymous"
+echo "minimal program:   $minimal_resident / $minimal_anonymous"
+echo "difference:        $((pindrel_resident - minimal_resident)) / $((pindrel_anonymous - minimal_anonymous))"
 
 echo "== idle CPU over $idle_seconds s with the 100 ms timer running, $idle_rounds rounds each"
 echo "   (CPU time of the program, the Wine server and the X server; the machine's 1-minute load"

@@ -9,6 +9,9 @@
 #                                  starts EXE (with ARGUMENT), lets it settle, then prints the CPU
 #                                  time in microseconds used during SECONDS by the program, the
 #                                  Wine server and the X server, as "program server x"
+#   resident_kb EXE TITLE          starts EXE, lets it settle, then prints its resident memory and
+#                                  the anonymous part of it (its heaps and private data, without
+#                                  the mapped program and libraries), in KB, as "resident anonymous"
 #   summary VALUE...               "min M, median D" of the values
 #   wine_server_pid                the process of this prefix's Wine server
 
@@ -71,6 +74,17 @@ idle_cpu_us() {
   sleep "$seconds"
   after=("$(cpu_us_of "$pid")" "$(cpu_us_of "$server")" "$(cpu_us_of "$x_server")")
   echo "$((after[0] - before[0])) $((after[1] - before[1])) $((after[2] - before[2]))"
+  end_program "$pid"
+}
+
+resident_kb() {
+  local exe=$1 title=$2 pid
+  wine "$exe" >/dev/null 2>&1 &
+  pid=$!
+  wait_viewable "$title"
+  sleep 2
+  awk '/^VmRSS:/ { resident = $2 } /^RssAnon:/ { anonymous = $2 }
+    END { print resident, anonymous }' "/proc/$pid/status"
   end_program "$pid"
 }
 
