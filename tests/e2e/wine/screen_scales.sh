@@ -3,7 +3,8 @@
 # inch. The window is larger by the scale and centred on the screen, every control lies at its
 # scaled place as read from outside, the pictures are drawn at their scaled places, the status
 # line's text is taller by the scale, and a range marked with F7 and F8 and clicked with F9 holds
-# exactly the points pointed at: pixels of the screen, with no scale applied. Wine hands hotkeys
+# exactly the points pointed at: pixels of the screen, with no scale applied; the status line's
+# shorter message then leaves no remains of the longer one. Wine hands hotkeys
 # and injected clicks only to windows of the same prefix, so each prefix has a click recorder of
 # its own, right of the window; the program ends by its close button.
 
@@ -150,8 +151,20 @@ wait_for_recorder() {
   done
 }
 
+# Ink at the two ends of 提示标签3 at DPI, where the long first message reaches and the short
+# one after a complete range does not.
+status_line_ends_ink() {
+  local shot=$1 dpi=$2 top height end_width
+  top=$(scaled 97 "$dpi")
+  height=$(($(scaled 121 "$dpi") - top))
+  end_width=$(scaled 40 "$dpi")
+  echo $(($(foreign_pixels "$shot" "$(scaled 20 "$dpi")" "$top" "$end_width" "$height" 8AB1FA) +
+    $(foreign_pixels "$shot" $(($(scaled 244 "$dpi") - end_width)) "$top" "$end_width" "$height" 8AB1FA)))
+}
+
 check_capture_and_click() {
-  local dpi=$1 expected from
+  local dpi=$1 first_shot=$2 expected from after
+  after=$e2e_dir/scale-$dpi-range.png
   press_key F7 1450 150
   wait_for_snap control21 1450 || true
   press_key F8 1750 450
@@ -161,6 +174,11 @@ check_capture_and_click() {
   wait_for_snap control13 "X坐标1750  Y坐标450" || true
   expect_eq "$dpi dpi: 提示标签1 shows the cursor's pixel" "X坐标1750  Y坐标450" \
     "$(control_text 提示标签1)"
+  take_screenshot "$after"
+  check "$dpi dpi: the first status message reached the ends of 提示标签3" \
+    test "$(status_line_ends_ink "$first_shot" "$dpi")" -gt 0
+  expect_eq "$dpi dpi: no remains of it beside the shorter one" 0 \
+    "$(status_line_ends_ink "$after" "$dpi")"
   mapfile -t expected < <(expected_clicks 1 1450 150 1750 450)
   from=$(wc -l <"$recorder_log")
   press_key F9
@@ -203,7 +221,7 @@ run_at_screen_scale() {
       "$(scaled_rect 20 97 224 24 "$dpi" | cut -d' ' -f3)" "$(scaled_rect 20 97 224 24 "$dpi" | cut -d' ' -f4)")
     check "$dpi dpi: 提示标签3's text $ink pixels high, $reference_ink at 96 dpi" \
       scaled_about "$reference_ink" "$ink" "$dpi"
-    check_capture_and_click "$dpi"
+    check_capture_and_click "$dpi" "$shot"
     click_at $((window_x + $(scaled 374 "$dpi"))) $((window_y + $(scaled 10 "$dpi")))
     wait_for_exit "$pid" 15
     expect_eq "$dpi dpi: 关闭 at its scaled place ends the program with 0" 0 "$exit_code"
