@@ -1,8 +1,8 @@
 // The main window moved to monitors of other scales, as WM_DPICHANGED tells it (Wine has one scale
 // for every monitor, so the test sends the message itself): the window takes the place the
 // desktop suggests, every control its place at the new scale, the texts their fonts at the new
-// heights, and the edit boxes keep their least height for their font. A scale the message
-// misstates counts as 1.
+// heights, the pictures are drawn anew at the new sizes, and the edit boxes keep their least
+// height for their font. A scale the message misstates counts as 1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,6 +130,35 @@ TEST_F(MainWindowScaleTest, SizeAskedForBeforeAScaleChangeIsTheWindowsSizeAtTheN
     const Rect want = ScaledPlace(Control::MainWindow, Scale::FromDotsPerInch(dotsPerInch));
     EXPECT_EQ(size.cx, want.width) << dotsPerInch;
     EXPECT_EQ(size.cy, want.height) << dotsPerInch;
+  }
+}
+
+// The colour of a pixel of a control as it is painted on the screen, as 0xRRGGBB.
+COLORREF PaintedPixel(HWND control, int x, int y) {
+  const HDC dc = GetDC(control);
+  const COLORREF colour = GetPixel(dc, x, y);
+  ReleaseDC(control, dc);
+  return RGB(GetBValue(colour), GetGValue(colour), GetRValue(colour));
+}
+
+TEST_F(MainWindowScaleTest, PicturesAreDrawnAnewForTheNewScale) {
+  const HWND window = Handle(Control::MainWindow);
+  ShowWindow(window, SW_SHOWNA);
+  for (const std::int32_t dotsPerInch : {144, 192}) {
+    SCOPED_TRACE(dotsPerInch);
+    const Rect size = ScaledPlace(Control::MainWindow, Scale::FromDotsPerInch(dotsPerInch));
+    MoveToMonitor(dotsPerInch, {0, 0, size.width, size.height});
+    UpdateWindow(window);
+    // The far corner of the minimise button: a picture of the old size would leave the black
+    // the button is painted on first there.
+    const Rect button = PlaceOf(Control::最小化);
+    EXPECT_EQ(PaintedPixel(Handle(Control::最小化), button.width - 1, button.height - 1),
+              0x407FF7U);
+    // The lighter panel's right edge lies where its scaled edge does, sharp.
+    const std::int32_t edge = Scale::FromDotsPerInch(dotsPerInch).Coordinate(248);
+    const HWND background = Handle(Control::图片框1);
+    EXPECT_EQ(PaintedPixel(background, edge - 1, 100), 0x8AB1FAU);
+    EXPECT_EQ(PaintedPixel(background, edge, 100), 0x407FF7U);
   }
 }
 
