@@ -66,6 +66,13 @@ bool MainWindow::Build() {
   }
   StackControls();
   ShowControls();
+  // Should the desktop have put the window on a monitor of another scale, it takes that one's.
+  const Scale placed = ScaleOfWindow(window_.Get());
+  if (placed != scale_) {
+    const Rect placedSize = ScaledPlace(Control::MainWindow, placed);
+    ChangeScale(placed,
+                {origin.x, origin.y, origin.x + placedSize.width, origin.y + placedSize.height});
+  }
   return true;
 }
 
