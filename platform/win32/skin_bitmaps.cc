@@ -63,6 +63,10 @@ std::optional<DecodedPicture> PictureAt(HINSTANCE instance, const PictureFile& f
 std::optional<SkinBitmaps> SkinBitmaps::Load(HINSTANCE instance, Scale scale) {
   SkinBitmaps skin;
   for (const PictureFile& file : kPictureFiles) {
+    // The window's icon is the icon group resource; no control shows this picture.
+    if (file.picture == Picture::Icon) {
+      continue;
+    }
     const std::optional<DecodedPicture> picture = PictureAt(instance, file, scale);
     if (!picture || picture->width <= 0 || picture->height <= 0 ||
         picture->pixels.size() != static_cast<std::size_t>(picture->width) * picture->height * 4) {

@@ -1,6 +1,7 @@
 // The skin's pictures as bitmaps at the window's scale, copied onto the controls. At scale 1 they
 // are decoded from the PNG files that the resource script builds into the program (RCDATA named
-// after each file); at any other scale each is drawn anew at its control's scaled size.
+// after each file); at any other scale each is drawn anew at its control's scaled size. The program
+// icon is not among them: the window takes it from the icon group resource.
 #pragma once
 
 #include <windows.h>
