@@ -2,7 +2,7 @@
 # Prints how closely the Windows program's click timer keeps short periods under Wine (figures,
 # no verdicts). For the periods 1, 5, 10 and 100 ms, bench/win32/click_timer_bench.cc clicks
 # CLICKS times over the end-to-end suite's click recorder, once ticked by Pindrel's click timer
-# (a waitable timer waited for in the message loop) and once by SetTimer, in the same run; the
+# (a waitable timer whose expiries come as messages) and once by SetTimer, in the same run; the
 # recorder logs when each click arrives. Then pindrel.exe itself clicks at 5 ms as a cross-check.
 # For each: the mean interval between arriving clicks, the clicks per second, and the mean and
 # 99th percentile of how far an interval lies from the period. About six minutes.
@@ -29,8 +29,8 @@ mkdir -p "$work_dir"
 # Built by the same compiler from the program's own click timer and click code.
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -Werror -municode -static \
   -static-libgcc -static-libstdc++ -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I. \
-  bench/win32/click_timer_bench.cc platform/win32/click_timer.cc platform/win32/primary_button.cc \
-  -lwinmm -o "$bench_exe"
+  bench/win32/click_timer_bench.cc platform/win32/click_timer.cc platform/win32/timer_services.cc \
+  platform/win32/system_library.cc platform/win32/primary_button.cc -o "$bench_exe"
 
 source tests/e2e/common.sh
 source tests/e2e/wine/wine_env.sh

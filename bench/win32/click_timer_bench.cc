@@ -1,6 +1,6 @@
 // Clicks COUNT times at (X, Y), one click per tick of a timer with PERIOD ms, then ends: with
-// "waitable", the tick comes from Pindrel's click timer waited for in a message loop of the same
-// shape as Pindrel's; with "settimer", from a SetTimer timer, as Pindrel's click timer was. The
+// "waitable", the tick comes from Pindrel's click timer, whose expiries come as messages, as in
+// Pindrel; with "settimer", from a SetTimer timer, as Pindrel's click timer was. The
 // clicks are Pindrel's own click code, at one point, as Pindrel clicks when no range is set. The
 // receiving window (the end-to-end suite's click recorder) logs when each click arrives.
 //
@@ -27,28 +27,26 @@ bool Click(Clicks& clicks) {
   return --clicks.left > 0;
 }
 
-// Takes every waiting message, then waits for the next one or the timer's expiry.
+constexpr UINT kExpiry = WM_APP + 1;
+
+// The click timer's expiries come as messages to a window of their own, as to Pindrel's.
 int RunWithClickTimer(int periodMs, Clicks clicks) {
-  pindrel::ClickTimer timer;
-  if (!timer.Start(periodMs)) {
+  const HWND window = CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+  pindrel::TimerServices services;
+  pindrel::ClickTimer timer(services, kExpiry);
+  if (window == nullptr || !timer.Start(window, periodMs)) {
     return 3;
   }
-  for (;;) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    const HANDLE handle = timer.WaitHandle();
-    const DWORD woke =
-        MsgWaitForMultipleObjectsEx(1, &handle, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    if (woke == WAIT_FAILED) {
-      return 4;
-    }
-    if (woke == WAIT_OBJECT_0 && !Click(clicks)) {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (message.message == kExpiry && timer.TakeExpiry() && !Click(clicks)) {
       return 0;
     }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
   }
+  return 4;
 }
 
 int RunWithSetTimer(int periodMs, Clicks clicks) {

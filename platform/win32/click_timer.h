@@ -1,55 +1,78 @@
-// The click timer: a waitable timer of the desktop that the message loop waits for beside the
-// messages, so that short click periods are kept as typed where SetTimer would raise anything
-// under 10 ms and round it to the clock tick. It is high-resolution where the system offers such
-// timers; elsewhere a plain waitable timer runs with the system clock at 1 ms while a period
-// shorter than the default tick runs, and at its default otherwise.
+// The click timer: a waitable timer of the desktop, high-resolution where the system offers one,
+// so that short click periods are kept as typed where SetTimer would raise anything under 10 ms
+// and round it to the clock tick. Where the system has no high-resolution timer, or refuses to set
+// one, a plain waitable timer runs, with the system clock at 1 ms while a period shorter than the
+// clock's default tick runs.
 //
-// Rules: the first expiry comes one period after the start, then one every period; at most one
-// expiry waits to be taken (the timer resets itself when taken); a new start replaces the period
-// and starts counting anew; a stop drops a waiting expiry.
+// The timer is armed once at a time, for the next expiry of its schedule (see tick_schedule.h);
+// on expiry, the system's wait thread posts a message to the window, which every message loop of
+// the window's thread dispatches: the program's own, and the desktop's while a menu, a message
+// box or a window drag runs. Taking that message arms the next expiry, so at most one waits.
+//
+// Rules: the first expiry comes one period after the start, then one every period; a new start
+// replaces the period and starts counting anew; a stop drops a waiting expiry.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
 
+#include "platform/win32/timer_services.h"
 #include "platform/win32/unique_handles.h"
 
 namespace pindrel {
 
 class ClickTimer {
  public:
-  // High asks for a high-resolution timer and takes a plain one where there is none; Plain
-  // takes a plain one, the way a system without high-resolution timers runs.
-  enum class Resolution : std::uint8_t { High, Plain };
-
-  explicit ClickTimer(Resolution wanted = Resolution::High);
+  // Expiries come as `expiryMessage`, posted to the window given at the start.
+  ClickTimer(TimerServices& services, UINT expiryMessage)
+      : services_(services), expiryMessage_(expiryMessage) {}
   ClickTimer(const ClickTimer&) = delete;
   ClickTimer& operator=(const ClickTimer&) = delete;
   ~ClickTimer();
 
-  // Starts the timer, or restarts it with a new period. A period under 1 ms runs at 10 ms, as
-  // SetTimer runs it. False when the desktop gave no timer or refused to set it: the caller
-  // then ticks some other way.
-  bool Start(std::int32_t periodMs);
+  // Starts the timer for `window`, or restarts it with a new period. A period under 1 ms runs at
+  // 10 ms, as SetTimer runs it. False when the desktop gave no timer or refused to set it: the
+  // caller then ticks some other way.
+  bool Start(HWND window, std::int32_t periodMs);
   void Stop();
 
-  bool Running() const { return running_; }
-  bool HighResolution() const { return highResolution_; }
-  // What to wait for while running (signalled on expiry, reset by a satisfied wait); none while
-  // stopped.
-  HANDLE WaitHandle() const { return running_ ? timer_.Get() : nullptr; }
-  // True when an expiry waits, which is then taken; false while stopped. For loops that cannot
-  // wait for the handle, such as the desktop's own while a window is dragged.
+  // The window has taken the expiry message: true when it is a tick of the running timer, whose
+  // next expiry is then armed. Should that arming fail, the timer stops.
   bool TakeExpiry();
 
+  bool Running() const { return running_; }
+  std::int32_t PeriodMs() const { return periodMs_; }
+  bool HighResolution() const { return highResolution_; }
+
  private:
+  // Where the system's wait thread posts each expiry; set before the wait starts and left alone
+  // until it has ended.
+  struct Target {
+    HWND window;
+    UINT message;
+  };
+
+  // Runs on the system's wait thread.
+  static void CALLBACK PostExpiry(void* target, BOOLEAN timedOut);
+
+  bool HaveTimer();
+  bool ArmFirstExpiry();
+  bool ArmAt(std::int64_t expiry);
   void UseFineSystemClock(bool fine);
 
+  TimerServices& services_;
+  UINT expiryMessage_;
+  Target target_ = {nullptr, 0};
   UniqueKernelHandle timer_;
   bool highResolution_ = false;
+  bool highResolutionRefused_ = false;
+  HANDLE wait_ = nullptr;
   bool running_ = false;
   bool fineSystemClock_ = false;
+  std::int32_t periodMs_ = 0;
+  // On the performance counter's clock, in units of 100 ns.
+  std::int64_t nextExpiry_ = 0;
 };
 
 }  // namespace pindrel

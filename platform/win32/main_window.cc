@@ -96,14 +96,9 @@ LRESULT MainWindow::OnMessage(HWND window, UINT message, WPARAM first, LPARAM se
     case WM_TIMER:
       OnTimer(first);
       return 0;
-    case WM_ENTERSIZEMOVE:
-    case WM_ENTERMENULOOP:
-      EnterDesktopLoop();
-      return DefWindowProcW(window, message, first, second);
-    case WM_EXITSIZEMOVE:
-    case WM_EXITMENULOOP:
-      LeaveDesktopLoop();
-      return DefWindowProcW(window, message, first, second);
+    case kClickTimerExpiry:
+      OnClickTimerExpiry();
+      return 0;
     case kDestroyRequest:
       events_.OnEvent(Control::MainWindow, ControlEvent::DestroyMessage, 0, 0);
       return 0;

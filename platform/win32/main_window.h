@@ -8,7 +8,7 @@
 // events, colours the edit boxes, keeps the keyboard focus among the edit boxes (Tab, Shift+Tab,
 // the focus returning on activation), gives the boxes the keys a careful dialog gives them, drops
 // the repeats of held hotkeys, and is dragged by its background. The click timer is a waitable
-// timer that the message loop waits for; the status timer is a SetTimer timer.
+// timer whose expiries come as messages; the status timer is a SetTimer timer.
 #pragma once
 
 #include <windows.h>
@@ -46,11 +46,6 @@ class MainWindow final : public WindowObject {
 
   void StartTimer(Control timer, std::int32_t periodMs);
   void StopTimer(Control timer);
-  // What the message loop waits for beside the messages: the running click timer; none while it
-  // is stopped or ticks through SetTimer.
-  HANDLE ClickTimerHandle() const;
-  // The message loop saw the click timer's handle signalled: the click timer ticks.
-  void OnClickTimerExpired();
 
   // Keys the window takes before the focused control sees them: Tab and Shift+Tab move the focus
   // through the tab cycle and select the text of the box they reach, Esc asks the window to
@@ -67,9 +62,10 @@ class MainWindow final : public WindowObject {
   Scale CurrentScale() const { return scale_; }
 
  private:
-  // Identifiers of the window's own SetTimer timers, apart from the controls' row numbers.
-  static constexpr UINT_PTR kDesktopLoopPoll = 0x7001;
+  // Identifier of the window's own SetTimer timer, apart from the controls' row numbers.
   static constexpr UINT_PTR kHeldKeyWatch = 0x7002;
+  // The click timer's expiry: a private message apart from those the program uses.
+  static constexpr UINT kClickTimerExpiry = WM_APP + 0x100;
 
   MainWindow(HINSTANCE instance, ControlEvents& events, Scale scale, SkinBitmaps skin);
   bool Build();
@@ -83,8 +79,7 @@ class MainWindow final : public WindowObject {
 
   std::optional<Control> ControlOf(HWND window) const;
   void OnTimer(WPARAM identifier);
-  void EnterDesktopLoop();
-  void LeaveDesktopLoop();
+  void OnClickTimerExpiry();
   void WatchHeldKeys();
   LRESULT OnColourEdit(HWND window, HDC dc, HWND box);
   void RememberFocusedBox();
@@ -98,7 +93,8 @@ class MainWindow final : public WindowObject {
   std::array<std::unique_ptr<WindowObject>, kControlCount> objects_;
   std::array<HWND, kControlCount> controls_{};
   Control focusedBox_;
-  ClickTimer clickTimer_;
+  TimerServices timerServices_;
+  ClickTimer clickTimer_{timerServices_, kClickTimerExpiry};
   HotkeyRepeatFilter hotkeyRepeats_;
   // Last, so that the window goes first, while the objects its controls talk to still exist.
   UniqueWindow window_;

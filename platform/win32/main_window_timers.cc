@@ -1,8 +1,7 @@
-// The main window's timers. The click timer is a ClickTimer that the message loop waits for; the
-// other timers are SetTimer timers, and so is the click timer where no waitable timer could be
-// set. While the desktop runs a loop of its own (the window being dragged, a menu), the message
-// loop does not run, so a SetTimer poll then takes the click timer's expiries: the clicking goes
-// on, at the poll's coarser steps, until the desktop's loop ends.
+// The main window's timers. The click timer is a ClickTimer, whose expiries reach the window as
+// messages through whichever loop runs: the program's own, or the desktop's while a menu, a
+// message box or a window drag runs, so the clicking goes on through them. The other timers are
+// SetTimer timers, and so is the click timer where no waitable timer could be set.
 #include "platform/win32/main_window.h"
 
 namespace pindrel {
@@ -10,8 +9,6 @@ namespace pindrel {
 namespace {
 
 constexpr Control kClickTimer = Control::时钟_模拟点击;
-// As often as SetTimer goes.
-constexpr UINT kDesktopLoopPollMs = USER_TIMER_MINIMUM;
 
 }  // namespace
 
@@ -25,7 +22,7 @@ void MainWindow::StartTimer(Control timer, std::int32_t periodMs) {
     return;
   }
   const auto identifier = static_cast<UINT_PTR>(ControlIdentifier(timer));
-  if (timer == kClickTimer && clickTimer_.Start(periodMs)) {
+  if (timer == kClickTimer && clickTimer_.Start(window_.Get(), periodMs)) {
     KillTimer(window_.Get(), identifier);
     return;
   }
@@ -41,23 +38,19 @@ void MainWindow::StopTimer(Control timer) {
   }
 }
 
-HANDLE MainWindow::ClickTimerHandle() const {
-  return Alive() ? clickTimer_.WaitHandle() : nullptr;
-}
-
-void MainWindow::OnClickTimerExpired() {
-  if (Alive() && clickTimer_.Running()) {
-    events_.OnEvent(kClickTimer, ControlEvent::Periodic, 0, 0);
+// Should the next expiry fail to be set, SetTimer goes on at the same period.
+void MainWindow::OnClickTimerExpiry() {
+  if (!Alive() || !clickTimer_.TakeExpiry()) {
+    return;
   }
+  if (!clickTimer_.Running()) {
+    SetTimer(window_.Get(), static_cast<UINT_PTR>(ControlIdentifier(kClickTimer)),
+             static_cast<UINT>(clickTimer_.PeriodMs()), nullptr);
+  }
+  events_.OnEvent(kClickTimer, ControlEvent::Periodic, 0, 0);
 }
 
 void MainWindow::OnTimer(WPARAM identifier) {
-  if (identifier == kDesktopLoopPoll) {
-    if (clickTimer_.TakeExpiry()) {
-      OnClickTimerExpired();
-    }
-    return;
-  }
   if (identifier == kHeldKeyWatch) {
     WatchHeldKeys();
     return;
@@ -66,14 +59,6 @@ void MainWindow::OnTimer(WPARAM identifier) {
   if (timer && RowOf(*timer).kind == ControlKind::Timer) {
     events_.OnEvent(*timer, ControlEvent::Periodic, 0, 0);
   }
-}
-
-void MainWindow::EnterDesktopLoop() {
-  SetTimer(window_.Get(), kDesktopLoopPoll, kDesktopLoopPollMs, nullptr);
-}
-
-void MainWindow::LeaveDesktopLoop() {
-  KillTimer(window_.Get(), kDesktopLoopPoll);
 }
 
 }  // namespace pindrel

@@ -82,27 +82,17 @@ MessageResult Win32Desktop::CallPreviousProcedure(ProcedureRef previous, WindowH
   return CallProcedure(previous, HwndOf(window), message);
 }
 
-// Takes every waiting message, then waits for the next message or the click timer's expiry,
-// whichever comes first. A satisfied wait resets the timer, so each expiry ticks once.
 int Win32Desktop::RunMessageLoop() {
+  MSG message;
   for (;;) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == WM_QUIT) {
-        return static_cast<int>(message.wParam);
-      }
-      DispatchFromLoop(message);
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) {
+      return static_cast<int>(message.wParam);
     }
-    const HANDLE clickTimer = mainWindow_ ? mainWindow_->ClickTimerHandle() : nullptr;
-    const DWORD handleCount = clickTimer != nullptr ? 1 : 0;
-    const DWORD woke = MsgWaitForMultipleObjectsEx(handleCount, &clickTimer, INFINITE, QS_ALLINPUT,
-                                                   MWMO_INPUTAVAILABLE);
-    if (woke == WAIT_FAILED) {
+    if (got == -1) {
       return -1;
     }
-    if (handleCount == 1 && woke == WAIT_OBJECT_0) {
-      mainWindow_->OnClickTimerExpired();
-    }
+    DispatchFromLoop(message);
   }
 }
 

@@ -3,8 +3,8 @@
 // this edge as UTF-16 for the W functions. Window handles are HWND values.
 //
 // Hotkeys act once per press, however long their key is held. Clicks are primary-button clicks,
-// also for a user who has swapped the mouse buttons. The click timer is waited for in the
-// message loop, so short periods are kept as typed.
+// also for a user who has swapped the mouse buttons. The click timer is a waitable timer, so
+// short periods are kept as typed, and it ticks through every loop the window's thread runs.
 //
 // It implements every operation; the drawn controls live in the files the main window names. The
 // program declares no visual styles, so it has the classic look, and declares that it follows

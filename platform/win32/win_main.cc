@@ -1,4 +1,5 @@
 // Pindrel for Windows: the program's logic on the Win32 desktop. Start reading at Program::Run().
+// Before anything else, libraries loaded by name are kept to the system folder.
 // A request for help (/?, --help) or the version, or an argument it does not know, is answered in
 // a message box before any window of the program's own is made.
 #include <windows.h>
@@ -11,6 +12,7 @@
 
 #include "app/command_line.h"
 #include "app/program.h"
+#include "platform/win32/system_library.h"
 #include "platform/win32/text_conversion.h"
 #include "platform/win32/win32_desktop.h"
 
@@ -42,6 +44,7 @@ void ShowAnswer(const pindrel::CommandLineChoice& choice) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int /*show*/) {
+  pindrel::KeepLibrarySearchInSystemFolder();
   const std::vector<std::string> arguments = ArgumentsOf(GetCommandLineW());
   const std::vector<std::string_view> views(arguments.begin(), arguments.end());
   const pindrel::CommandLineChoice choice = pindrel::ChooseFromCommandLine(views);

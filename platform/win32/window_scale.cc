@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/win32/system_library.h"
+
 namespace pindrel {
 
 namespace {
@@ -12,16 +14,6 @@ constexpr int kEffectiveDotsPerInch = 0;
 using DpiForWindowCall = UINT(WINAPI*)(HWND);
 using DpiForMonitorCall = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
 using MetricForDpiCall = int(WINAPI*)(int, UINT);
-
-// A function of a system library that older Windows may lack; null when it has none. The detour
-// through a function without parameters is the conversion compilers accept without a warning.
-template <typename Call>
-Call SystemCall(HMODULE library, const char* name) {
-  if (library == nullptr) {
-    return nullptr;
-  }
-  return reinterpret_cast<Call>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
-}
 
 Scale ScaleOfDotsPerInch(UINT dotsPerInch) {
   return Scale::FromDotsPerInch(static_cast<std::int32_t>(dotsPerInch));
@@ -40,7 +32,7 @@ Scale ScaleOfScreen() {
 
 // The monitor's own scale (Windows 8.1 and later), else the screen's.
 Scale ScaleOfMonitor(HMONITOR monitor) {
-  const HMODULE shcore = LoadLibraryW(L"shcore.dll");
+  const HMODULE shcore = LoadSystemLibrary(L"shcore.dll");
   const auto dpiForMonitor = SystemCall<DpiForMonitorCall>(shcore, "GetDpiForMonitor");
   UINT x = 0;
   UINT y = 0;

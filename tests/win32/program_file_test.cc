@@ -1,15 +1,20 @@
 // What Explorer, the taskbar and the loader read from pindrel.exe itself, without running it: the
 // version information in both languages, the icon at every size with each image what its entry in
 // the group says, and the manifest as the system's own parser understands it. The file is the
-// build's real program, loaded as data.
+// build's real program, loaded as data; and the libraries the loader brings in for it, read from
+// the file's import tables.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -89,6 +94,105 @@ class VersionBlock {
 std::wstring DottedVersion(DWORD high, DWORD low) {
   return std::to_wstring(HIWORD(high)) + L"." + std::to_wstring(LOWORD(high)) + L"." +
          std::to_wstring(HIWORD(low)) + L"." + std::to_wstring(LOWORD(low));
+}
+
+// The names of the libraries the file's import table (or its table of delayed imports) lists,
+// in lower case, read from the file as it lies on the disk.
+class ImportedLibraries {
+ public:
+  explicit ImportedLibraries(const std::wstring& path) {
+    std::ifstream file(path.c_str(), std::ios::binary);
+    bytes_.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    const auto* dos = At<IMAGE_DOS_HEADER>(0);
+    headers_ =
+        dos != nullptr ? At<IMAGE_NT_HEADERS64>(static_cast<std::size_t>(dos->e_lfanew)) : nullptr;
+    if (headers_ == nullptr || headers_->Signature != IMAGE_NT_SIGNATURE) {
+      headers_ = nullptr;
+      return;
+    }
+    const auto first = static_cast<std::size_t>(
+        reinterpret_cast<const char*>(IMAGE_FIRST_SECTION(headers_)) - bytes_.data());
+    for (WORD index = 0; index < headers_->FileHeader.NumberOfSections; ++index) {
+      if (const auto* section =
+              At<IMAGE_SECTION_HEADER>(first + index * sizeof(IMAGE_SECTION_HEADER))) {
+        sections_.push_back(*section);
+      }
+    }
+  }
+
+  bool Read() const { return headers_ != nullptr; }
+
+  // Both tables are arrays of entries with the RVA of a name at `nameField`, ending in an entry
+  // whose name is 0.
+  std::set<std::string> Listed(int directory, std::size_t entrySize, std::size_t nameField) const {
+    std::set<std::string> names;
+    if (!Read()) {
+      return names;
+    }
+    const IMAGE_DATA_DIRECTORY& table = headers_->OptionalHeader.DataDirectory[directory];
+    for (DWORD entry = table.VirtualAddress; table.Size != 0; entry += entrySize) {
+      const auto* nameRva = At<DWORD>(FileOffsetOf(entry + nameField));
+      if (nameRva == nullptr || *nameRva == 0) {
+        break;
+      }
+      names.insert(LowerCaseNameAt(FileOffsetOf(*nameRva)));
+    }
+    return names;
+  }
+
+ private:
+  template <typename Value>
+  const Value* At(std::size_t offset) const {
+    if (offset > bytes_.size() || bytes_.size() - offset < sizeof(Value)) {
+      return nullptr;
+    }
+    return reinterpret_cast<const Value*>(bytes_.data() + offset);
+  }
+
+  // Past the end of the file for an address no section holds.
+  std::size_t FileOffsetOf(std::size_t rva) const {
+    for (const IMAGE_SECTION_HEADER& section : sections_) {
+      if (rva >= section.VirtualAddress && rva < section.VirtualAddress + section.SizeOfRawData) {
+        return rva - section.VirtualAddress + section.PointerToRawData;
+      }
+    }
+    return bytes_.size();
+  }
+
+  std::string LowerCaseNameAt(std::size_t offset) const {
+    std::string lower;
+    for (; offset < bytes_.size() && bytes_[offset] != '\0'; ++offset) {
+      lower += static_cast<char>(std::tolower(static_cast<unsigned char>(bytes_[offset])));
+    }
+    return lower;
+  }
+
+  std::vector<char> bytes_;
+  const IMAGE_NT_HEADERS64* headers_ = nullptr;
+  std::vector<IMAGE_SECTION_HEADER> sections_;
+};
+
+// Windows keeps these loaded for every process (its known DLLs, on Windows 7 as on 11), so a
+// file of the same name beside the program is never loaded in their place. Any other library
+// must be loaded while the program runs, from the system folder alone.
+const std::set<std::string> kKnownLibraries = {
+    "advapi32.dll", "comdlg32.dll", "gdi32.dll",   "imm32.dll",   "kernel32.dll", "msvcrt.dll",
+    "ole32.dll",    "oleaut32.dll", "shell32.dll", "shlwapi.dll", "user32.dll",
+};
+
+TEST(ProgramImportsTest, TheProgramImportsOnlyLibrariesTheSystemKeepsLoaded) {
+  const ImportedLibraries file(ProgramPath());
+  ASSERT_TRUE(file.Read()) << "not a 64-bit Windows program";
+  const std::set<std::string> imported =
+      file.Listed(IMAGE_DIRECTORY_ENTRY_IMPORT, sizeof(IMAGE_IMPORT_DESCRIPTOR),
+                  offsetof(IMAGE_IMPORT_DESCRIPTOR, Name));
+  EXPECT_TRUE(imported.count("kernel32.dll")) << "the import table was not read";
+  std::set<std::string> listed = imported;
+  listed.merge(file.Listed(IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT, sizeof(IMAGE_DELAYLOAD_DESCRIPTOR),
+                           offsetof(IMAGE_DELAYLOAD_DESCRIPTOR, DllNameRVA)));
+  for (const std::string& name : listed) {
+    EXPECT_TRUE(kKnownLibraries.count(name)) << name << " would be looked for beside the program";
+  }
 }
 
 constexpr std::wstring_view kChinese = L"080404b0";
