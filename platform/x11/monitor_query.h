@@ -1,14 +1,15 @@
-// The monitor the program's coordinates count from, as RandR reports the monitors, and the events
-// that tell that the monitors have changed.
+// The root window and its monitors as RandR reports them, with the monitor the program's
+// coordinates count from, and the events that tell that the monitors have changed.
 #pragma once
 
 #include <X11/Xlib.h>
 
-#include "ui/geometry.h"
+#include "platform/x11/screen_coordinates.h"
 
 namespace pindrel::x11 {
 
-Rect QueryPrimaryMonitor(Display* display, Window root);
+// No monitors without RandR; the whole root window counts as the primary monitor then.
+ScreenLayout QueryScreenLayout(Display* display, Window root);
 
 // Asks the server to report changes of the monitors: RandR's screen, CRTC and output
 // notifications, and the root window's ConfigureNotify, the only event a change of RandR's

@@ -7,23 +7,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/x11/desktop_scale.h"
 #include "platform/x11/monitor_query.h"
+#include "platform/x11/notice_layout.h"
 #include "platform/x11/skin_fonts.h"
 #include "platform/x11/text_layout.h"
 #include "platform/x11/window_properties.h"
 #include "platform/x11/x_display.h"
 #include "platform/x11/x_resources.h"
-#include "ui/control_table.h"
-#include "ui/scaled_window.h"
 #include "ui/skin.h"
 
 namespace pindrel::x11 {
@@ -42,17 +39,6 @@ constexpr std::string_view kButtonCaption = "知道了";
 
 constexpr std::string_view kClassName = "pindrel-notice";
 constexpr std::string_view kClassGroup = "Pindrel";
-
-constexpr int kWidth = 420;
-constexpr int kMargin = 16;
-constexpr int kLineGap = 4;
-constexpr int kParagraphGap = 6;
-constexpr int kButtonWidth = 80;
-constexpr int kButtonHeight = 26;
-constexpr int kButtonGap = 14;
-// Below the main window, which is centred on the primary monitor at the desktop's scale. The
-// notice itself keeps its sizes at any scale.
-constexpr int kGapBelowMainWindow = 16;
 
 constexpr Rgb kButtonText = {35, 103, 245};
 
@@ -81,36 +67,6 @@ NoticeAtoms InternNoticeAtoms(Display* display) {
   return {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5], atoms[6], atoms[7]};
 }
 
-struct PlacedLine {
-  std::string_view text;
-  int baseline;
-};
-
-// The paragraphs broken into lines of the window's text width, each line with its baseline, and
-// the button below them at the right.
-struct NoticeLayout {
-  std::vector<PlacedLine> lines;
-  Rect button;
-  int height = 0;
-};
-
-NoticeLayout LayOut(const TextWidth& measure, int ascent, int descent) {
-  NoticeLayout layout;
-  const int lineHeight = ascent + descent + kLineGap;
-  int top = kMargin;
-  for (std::string_view paragraph : kParagraphs) {
-    for (std::string_view line : WrapText(paragraph, kWidth - 2 * kMargin, measure)) {
-      layout.lines.push_back({line, top + ascent});
-      top += lineHeight;
-    }
-    top += kParagraphGap;
-  }
-  layout.button = {kWidth - kMargin - kButtonWidth, top + kButtonGap - kParagraphGap, kButtonWidth,
-                   kButtonHeight};
-  layout.height = layout.button.y + layout.button.height + kMargin;
-  return layout;
-}
-
 std::string BodyText() {
   std::string body;
   for (std::string_view paragraph : kParagraphs) {
@@ -130,15 +86,17 @@ XftColor AllocColour(Display* display, Visual* visual, Colormap colormap, Rgb rg
 
 class NoticeWindow {
  public:
-  NoticeWindow(Display* display, OwnedFont font)
+  NoticeWindow(Display* display, OwnedFont font, Scale scale)
       : display_(display),
         screen_(DefaultScreen(display)),
         visual_(DefaultVisual(display, screen_)),
         colormap_(DefaultColormap(display, screen_)),
         atoms_(InternNoticeAtoms(display)),
+        scale_(scale),
         font_(std::move(font)),
-        layout_(LayOut([this](std::string_view text) { return Width(text); }, font_.Get()->ascent,
-                       font_.Get()->descent)),
+        layout_(LayOutNotice(
+            kParagraphs, [this](std::string_view text) { return Width(text); }, font_.Get()->ascent,
+            font_.Get()->descent, scale)),
         background_(AllocColour(display, visual_, colormap_, kSkinBlue)),
         white_(AllocColour(display, visual_, colormap_, kWhite)),
         buttonText_(AllocColour(display, visual_, colormap_, kButtonText)) {
@@ -180,24 +138,16 @@ class NoticeWindow {
     return extents.xOff;
   }
 
-  Point Origin() const {
-    const Rect monitor = QueryPrimaryMonitor(display_, RootWindow(display_, screen_));
-    const Scale scale = DesktopScale(display_);
-    const Point main = CentredWindowOrigin(monitor.width, monitor.height, scale);
-    const int below = main.y + ScaledPlace(Control::MainWindow, scale).height + kGapBelowMainWindow;
-    return {monitor.x + std::max(0, (monitor.width - kWidth) / 2),
-            monitor.y + std::max(0, std::min(below, monitor.height - layout_.height))};
-  }
-
   void CreateWindow() {
-    const Point origin = Origin();
+    const Point origin = NoticeOrigin(
+        QueryScreenLayout(display_, RootWindow(display_, screen_)).primary, scale_, layout_);
     XSetWindowAttributes attributes = {};
     attributes.background_pixel = background_.pixel;
     attributes.event_mask = static_cast<long>(kNoticeEvents);
     window_ = OwnedWindow(
-        display_, XCreateWindow(display_, RootWindow(display_, screen_), origin.x, origin.y, kWidth,
-                                layout_.height, 0, CopyFromParent, InputOutput, CopyFromParent,
-                                CWBackPixel | CWEventMask, &attributes));
+        display_, XCreateWindow(display_, RootWindow(display_, screen_), origin.x, origin.y,
+                                layout_.width, layout_.height, 0, CopyFromParent, InputOutput,
+                                CopyFromParent, CWBackPixel | CWEventMask, &attributes));
     SetWindowManagerProperties(origin);
     draw_ = OwnedXftDraw(display_, XftDrawCreate(display_, window_.Get(), visual_, colormap_));
     XMapRaised(display_, window_.Get());
@@ -209,7 +159,7 @@ class NoticeWindow {
     size->flags = PPosition | PMinSize | PMaxSize;
     size->x = origin.x;
     size->y = origin.y;
-    size->min_width = size->max_width = kWidth;
+    size->min_width = size->max_width = layout_.width;
     size->min_height = size->max_height = layout_.height;
     XWMHints* hints = XAllocWMHints();
     hints->flags = InputHint | StateHint;
@@ -260,9 +210,10 @@ class NoticeWindow {
   }
 
   void Paint() {
-    XftDrawRect(draw_.Get(), &background_, 0, 0, kWidth, static_cast<unsigned>(layout_.height));
+    XftDrawRect(draw_.Get(), &background_, 0, 0, static_cast<unsigned>(layout_.width),
+                static_cast<unsigned>(layout_.height));
     for (const PlacedLine& line : layout_.lines) {
-      DrawText(white_, kMargin, line.baseline, line.text);
+      DrawText(white_, layout_.textLeft, line.baseline, line.text);
     }
     const Rect button = layout_.button;
     XftDrawRect(draw_.Get(), &white_, button.x, button.y, static_cast<unsigned>(button.width),
@@ -283,6 +234,7 @@ class NoticeWindow {
   Visual* visual_;
   Colormap colormap_;
   NoticeAtoms atoms_;
+  Scale scale_;
   OwnedFont font_;
   NoticeLayout layout_;
   XftColor background_;
@@ -309,8 +261,9 @@ int EndQuietly(Display* /*display*/) {
   if (const DisplayConnection display{XOpenDisplay(nullptr)}) {
     XSetErrorHandler(IgnoreError);
     XSetIOErrorHandler(EndQuietly);
-    if (OwnedFont font = OpenGuiFont(display.get(), DefaultScreen(display.get()), Scale())) {
-      NoticeWindow(display.get(), std::move(font)).Run(programEnd);
+    const Scale scale = DesktopScale(display.get());
+    if (OwnedFont font = OpenGuiFont(display.get(), DefaultScreen(display.get()), scale)) {
+      NoticeWindow(display.get(), std::move(font), scale).Run(programEnd);
     }
   }
   _exit(0);

@@ -56,7 +56,7 @@ X11Desktop::X11Desktop(Display* display, StartupLoads& loads, Scale scale)
       root_(DefaultRootWindow(display)),
       atoms_(InternAtoms(display)),
       monitorChanges_(display, root_),
-      primary_(QueryPrimaryMonitor(display, root_)),
+      screenLayout_(QueryScreenLayout(display, root_)),
       messages_([this](WindowHandle window, const Message& message) {
         return OwnProcedure(window, message);
       }),
@@ -70,7 +70,7 @@ X11Desktop::~X11Desktop() {
 }
 
 Point X11Desktop::RootOf(Point screen) const {
-  return ScreenToRoot(screen, primary_);
+  return ScreenToRoot(screen, screenLayout_.primary);
 }
 
 // The pointer is queried only when it may have moved since the last reading: after the pointer
@@ -99,7 +99,7 @@ std::optional<Point> X11Desktop::QueryPointer() const {
                      &mask)) {
     return std::nullopt;
   }
-  return RootToScreen({rootX, rootY}, primary_);
+  return RootToScreen({rootX, rootY}, screenLayout_.primary);
 }
 
 void X11Desktop::ForgetUnwatchedPointer() {
@@ -109,7 +109,7 @@ void X11Desktop::ForgetUnwatchedPointer() {
 }
 
 void X11Desktop::LeftClickAt(Point at) {
-  const Point root = RootOf(at);
+  const Point root = ClickPointOnRoot(at, screenLayout_);
   pointerReading_.reset();
   XTestFakeMotionEvent(display_, DefaultScreen(display_), root.x, root.y, CurrentTime);
   XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
@@ -345,9 +345,10 @@ void X11Desktop::HandleEvent(XEvent& event) {
       keyboardChanged_ = keyboardChanged_ || event.xmapping.request != MappingPointer;
       return;
     default:
-      // The origin follows the monitors at once; readings taken against the old one are void.
+      // The origin, and the monitors that clicks are held to, follow the monitors at once;
+      // readings taken against the old origin are void.
       if (monitorChanges_.IsChange(event)) {
-        primary_ = QueryPrimaryMonitor(display_, root_);
+        screenLayout_ = QueryScreenLayout(display_, root_);
         pointerReading_.reset();
       }
       return;
@@ -427,7 +428,8 @@ bool X11Desktop::CreateMainWindow(ControlEvents& events) {
     return false;
   }
   events_ = &events;
-  const Point origin = RootOf(CentredWindowOrigin(primary_.width, primary_.height, scale_));
+  const Point origin = RootOf(
+      CentredWindowOrigin(screenLayout_.primary.width, screenLayout_.primary.height, scale_));
   window_ = std::make_unique<MainWindow>(display_, atoms_, origin, scale_);
   painter_ = std::make_unique<WindowPainter>(display_, window_->Id(), visual,
                                              DefaultColormap(display_, screen), depth, scale_,

@@ -30,6 +30,7 @@
 #include "platform/x11/periodic_timers.h"
 #include "platform/x11/pointer_watch.h"
 #include "platform/x11/quit_signals.h"
+#include "platform/x11/screen_coordinates.h"
 #include "platform/x11/startup_loads.h"
 #include "platform/x11/window_drag.h"
 #include "platform/x11/window_painter.h"
@@ -107,7 +108,7 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
   Window root_;
   Atoms atoms_;
   MonitorChanges monitorChanges_;
-  Rect primary_;
+  ScreenLayout screenLayout_;
   MessageModel messages_;
   TimerTable timers_;
   HotkeyGrabs hotkeys_;

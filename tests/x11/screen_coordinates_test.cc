@@ -2,7 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <ostream>
 #include <vector>
+
+namespace pindrel {
+
+// A point as (x, y) in the message of a failed expectation.
+static void PrintTo(const Point& point, std::ostream* out) {
+  *out << '(' << point.x << ", " << point.y << ')';
+}
+
+}  // namespace pindrel
 
 namespace pindrel::x11 {
 namespace {
@@ -48,6 +59,89 @@ TEST(PrimaryMonitor, MarkedOneElseTheOneAtRootOriginElseNearestElseWholeRoot) {
   for (const Case& c : cases) {
     EXPECT_EQ(PrimaryMonitorOf(c.monitors, kRoot), c.origin) << c.arrangement;
   }
+}
+
+ScreenLayout LayoutOf(Rect root, std::vector<Monitor> monitors) {
+  const Rect primary = PrimaryMonitorOf(monitors, root);
+  return {root, std::move(monitors), primary};
+}
+
+constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+
+// Where a click lands for points far beyond the screen, in a gap between monitors and on their
+// edges, as Windows moves the cursor there: held to the nearest monitor, never wrapped round.
+TEST(ClickPoint, HeldToTheNearestMonitorAndNeverWrapped) {
+  // One monitor filling the root window.
+  const ScreenLayout single = LayoutOf({0, 0, 1920, 1080}, {{{0, 0, 1920, 1080}, true}});
+  // A smaller monitor on the left at the root's (0,0), and the primary one on the right, lower
+  // down, with a gap of 320 columns between them: the program's (0,0) is the root's (1600,120).
+  const ScreenLayout gapped =
+      LayoutOf({0, 0, 3200, 1200}, {{{0, 0, 1280, 1024}, false}, {{1600, 120, 1600, 1080}, true}});
+  // The server reports no monitor: the root window is the one screen.
+  const ScreenLayout bare = LayoutOf({0, 0, 1024, 768}, {});
+  // A monitor reaching past the root window's right edge, as `xrandr --setmonitor` may place one.
+  const ScreenLayout overhanging = LayoutOf({0, 0, 1920, 1080}, {{{0, 0, 2500, 1080}, true}});
+  struct Case {
+    const char* point;
+    const ScreenLayout& layout;
+    Point screen;
+    Point root;
+  };
+  const Case cases[] = {
+      {"top-left pixel", single, {0, 0}, {0, 0}},
+      {"bottom-right pixel", single, {1919, 1079}, {1919, 1079}},
+      {"one past the right and bottom edges", single, {1920, 1080}, {1919, 1079}},
+      {"one before the left and top edges", single, {-1, -1}, {0, 0}},
+      {"70000 across, beyond 16 bits", single, {70000, 500}, {1919, 500}},
+      {"66000 across, which 16 bits would wrap onto the screen", single, {66000, 500}, {1919, 500}},
+      {"-70000 down", single, {500, -70000}, {500, 0}},
+      {"-65000 down, which 16 bits would wrap onto the screen", single, {500, -65000}, {500, 0}},
+      {"largest 32-bit values", single, {kMost, kMost}, {1919, 1079}},
+      {"smallest 32-bit values", single, {kLeast, kLeast}, {0, 0}},
+      {"largest and smallest mixed", single, {kLeast, kMost}, {0, 1079}},
+      {"primary's top-left pixel", gapped, {0, 0}, {1600, 120}},
+      {"primary's bottom-right pixel", gapped, {1599, 1079}, {3199, 1199}},
+      {"left monitor's bottom-right pixel", gapped, {-321, 903}, {1279, 1023}},
+      {"beyond the primary's right edge", gapped, {1600, 500}, {3199, 620}},
+      {"70000 across from a primary away from the root's origin",
+       gapped,
+       {70000, 500},
+       {3199, 620}},
+      {"largest 32-bit values from a primary away from the root's origin",
+       gapped,
+       {kMost, kMost},
+       {3199, 1199}},
+      {"smallest 32-bit values from a primary away from the root's origin",
+       gapped,
+       {kLeast, kLeast},
+       {0, 0}},
+      {"-70000 across: the left monitor's left edge", gapped, {-70000, 500}, {0, 620}},
+      {"in the gap, nearer the primary", gapped, {-100, 300}, {1600, 420}},
+      {"in the gap, nearer the left monitor", gapped, {-300, 300}, {1279, 420}},
+      {"above the primary, beside the left monitor", gapped, {100, -110}, {1700, 120}},
+      {"below the left monitor", gapped, {-1000, 950}, {600, 1023}},
+      {"below the gap: the left monitor's corner is nearer", gapped, {-200, 1030}, {1279, 1023}},
+      {"no monitor: held to the root window", bare, {70000, -70000}, {1023, 0}},
+      {"no monitor, inside the root window", bare, {1000, 700}, {1000, 700}},
+      {"monitor past the root: only its part on the root counts",
+       overhanging,
+       {2200, 10},
+       {1919, 10}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClickPointOnRoot(c.screen, c.layout), c.root) << c.point;
+  }
+}
+
+// Between two monitors equally near a point in a gap, the first listed takes the click.
+TEST(ClickPoint, EquallyNearMonitorsGiveItToTheFirstListed) {
+  const Monitor left = {{0, 0, 100, 100}, true};
+  const Monitor right = {{201, 0, 100, 100}, false};
+  const Rect root = {0, 0, 301, 100};
+  const Point halfway = {150, 50};  // 51 columns from either monitor
+  EXPECT_EQ(ClickPointOnRoot(halfway, LayoutOf(root, {left, right})), (Point{99, 50}));
+  EXPECT_EQ(ClickPointOnRoot(halfway, LayoutOf(root, {right, left})), (Point{201, 50}));
 }
 
 // A primary monitor on the right of another: the left one lies at negative x.

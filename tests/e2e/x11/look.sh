@@ -4,7 +4,7 @@
 # and a Wayland session, given to the program through its environment, gets its notice window
 # once, which closes on a click, a key, the program's end or a window manager's (openbox) close
 # while the main window works on. Last, the program under weston, a real Wayland compositor without
-# a screen, through XWayland.
+# a screen, through XWayland, where its notice at Xft.dpi 192 is twice as wide as at 96.
 # Ends with "N passed, N failed" (about half a minute).
 set -euo pipefail
 suite_dir=$(cd "$(dirname "$0")" && pwd)
@@ -229,6 +229,7 @@ under_openbox() {
 # its own X display. The program's window and its notice show there, and its clock runs.
 under_weston() {
   local runtime="$work/runtime" log="$work/weston.log" weston_pid display test_display=$DISPLAY
+  local width_at_one
   mkdir -m 700 "$runtime"
   XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --socket=pindrel-test \
     --xwayland --idle-time=0 >"$log" 2>&1 &
@@ -246,15 +247,42 @@ under_weston() {
     check "weston: the notice shows" wait_until 5 has_notice
     notice=$(notice_windows | head -1)
     notice_process=$(notice_pid "$notice")
+    width_at_one=$(window_width "$notice")
     wait_until 3 clock_is_current || true
     check "weston: the clock runs" clock_is_current
     kill "$pindrel_pid"
     wait "$pindrel_pid" 2>/dev/null || true
     expect_notice_closes "weston: the notice goes with the program"
+    notice_at_192 "$runtime" "$width_at_one"
   else
     fail "weston: the main window shows on XWayland ($display)" "$(cat "$work/weston-pindrel.log")"
   fi
   export DISPLAY=$test_display
+}
+
+window_width() {
+  xwininfo -id "$1" | awk '/Width:/ { print $NF }'
+}
+
+# On weston's XWayland, whose resources now say Xft.dpi 192 as a desktop at 200 % does: the notice
+# is drawn at the main window's scale, twice as wide as the WIDTH_AT_ONE it had at 96.
+notice_at_192() {
+  local runtime=$1 width_at_one=$2
+  xrdb -merge <<<"Xft.dpi: 192"
+  if ! start_pindrel "$work/weston-192.log" env WAYLAND_DISPLAY=pindrel-test \
+    XDG_RUNTIME_DIR="$runtime"; then
+    fail "weston at Xft.dpi 192: the main window shows" "$(cat "$work/weston-192.log")"
+    return
+  fi
+  if wait_until 5 has_notice; then
+    notice=$(notice_windows | head -1)
+    expect_eq "weston at Xft.dpi 192: the notice twice its width at 96 ($width_at_one)" \
+      "$((2 * width_at_one))" "$(window_width "$notice")"
+  else
+    fail "weston at Xft.dpi 192: the notice shows"
+  fi
+  kill "$pindrel_pid"
+  wait "$pindrel_pid" 2>/dev/null || true
 }
 
 main() {

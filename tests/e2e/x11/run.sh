@@ -271,6 +271,45 @@ negative_coordinates() {
   expect_eq "Esc ends the program with exit code 0" 0 "$exit_code"
 }
 
+# Tabs on to the next edit box, which selects its text, and types TEXT over it.
+type_after_tab() {
+  xdotool key Tab
+  xdotool type --delay 20 "$1"
+}
+
+# A range typed far beyond the screen's right edge: the clicks land on the screen's last column at
+# the typed rows, where Windows would move the cursor too. 66000 across wraps in 16 bits to 464, a
+# point on the screen: a wrap past the edge (70000 wraps to 4464) would be held to the edge by the
+# server itself and show nothing.
+range_beyond_the_screen() {
+  local log="$work/edge_clicks.log"
+  start_xvfb 1920x1080x24
+  start_recorder 0 700 1920 300 "$log"
+  xdotool windowfocus "$recorder_window"
+  expect_started "the program shows its window for a range beyond the screen" "$work/edge.log" ||
+    return 1
+  set_bounds "$log" 500 500
+  # The boxes of the range lie beyond the window's right edge; from 编辑框6 the tab order goes on
+  # to 编辑框1, 编辑框2, 编辑框4 and 编辑框3.
+  step="a range typed beyond the screen"
+  type_after_tab 66000
+  type_after_tab 800
+  type_after_tab 810
+  type_after_tab 66010
+  expect_control 编辑框1 66000
+  expect_control 编辑框2 800
+  expect_control 编辑框3 66010
+  expect_control 编辑框4 810
+  step=""
+  xdotool key F9
+  wait_presses "$log" 3 5 || true
+  xdotool key F9
+  expect_clicks_every "$log" 0 500 1919 800 1919 810
+  xdotool key Escape
+  wait_exit "$pindrel_pid" 5
+  expect_eq "Esc ends the program with exit code 0" 0 "$exit_code"
+}
+
 main() {
   build_pindrel
   build_suite_clients
@@ -300,6 +339,8 @@ main() {
   fi
   echo "== negative coordinates"
   negative_coordinates || true
+  echo "== a range beyond the screen's edge"
+  range_beyond_the_screen || true
   finish_suite
 }
 
