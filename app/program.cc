@@ -3,8 +3,11 @@
 #include <array>
 #include <cfenv>
 #include <charconv>
+#include <string>
 #include <string_view>
+#include <utility>
 
+#include "app/key_texts.h"
 #include "clicker/click_start.h"
 #include "clicker/click_tick.h"
 #include "clicker/corner_capture.h"
@@ -16,6 +19,8 @@ namespace pindrel {
 namespace {
 
 constexpr std::string_view kCannotCreateWindow = "无法创建主窗口，Pindrel 无法启动。";
+constexpr std::string_view kStoppedByUser = "已停止点击";
+constexpr std::string_view kCannotSave = "无法保存设置文件";
 
 // The fatal message names the bytes that could not be had. It is built without the heap, which has
 // just failed.
@@ -41,9 +46,54 @@ class OutOfMemoryMessage {
   std::size_t used_ = 0;
 };
 
+// The generator's seed: the one chosen, or a new one from the system's random source.
+std::uint32_t SeedFor(const SeedChoice& seed, PlatformOps& platform) {
+  return seed.fromSystem ? platform.SystemRandomNumber() : seed.value;
+}
+
+std::string_view NameOfAction(KeyAction action) {
+  switch (action) {
+    case KeyAction::TopLeft:
+      return "取左上角";
+    case KeyAction::BottomRight:
+      return "取右下角";
+    case KeyAction::Start:
+      return "启动";
+    case KeyAction::Hide:
+      return "隐藏";
+    case KeyAction::Quit:
+      break;
+  }
+  return "退出";
+}
+
+// One short line for the status line: the first problem, and how many more there are.
+std::string ProblemMessage(const std::vector<KeyProblem>& problems, const Options& options) {
+  const KeyProblem& first = problems.front();
+  std::string message = KeyChordName(options.KeyOf(first.action));
+  message += first.trouble == KeyTrouble::Shared ? "已被其他动作使用" : "被其他程序占用";
+  message += "，";
+  message += NameOfAction(first.action);
+  message += "无热键";
+  if (problems.size() > 1) {
+    message += "（另有" + std::to_string(problems.size() - 1) + "个）";
+  }
+  return message;
+}
+
 }  // namespace
 
-Program::Program(PlatformOps& platform) : platform_(platform), registry_(platform) {}
+Program::Program(PlatformOps& platform) : Program(platform, StartSettings{}) {}
+
+Program::Program(PlatformOps& platform, StartSettings settings)
+    : platform_(platform),
+      settings_(std::move(settings)),
+      registry_(platform),
+      random_(SeedFor(settings_.options.seed, platform)),
+      rules_(settings_.options, SeedFor(settings_.options.seed, platform)),
+      topLeftKeyName_(ShownKeyName(settings_.options, KeyAction::TopLeft)),
+      bottomRightKeyName_(ShownKeyName(settings_.options, KeyAction::BottomRight)),
+      captureKeys_{topLeftKeyName_, bottomRightKeyName_} {}
 
 int Program::Run() {
   // Rounding to nearest with every floating-point exception masked, whatever the process got.
@@ -54,9 +104,19 @@ int Program::Run() {
   }
   clickTimer_.StartOnCreation(platform_);
   statusTimer_.StartOnCreation(platform_);
+  if (settings_.options.topmost) {
+    platform_.SetTopmost(true);
+  }
   OnEvent(Control::MainWindow, ControlEvent::Created, 0, 0);
   if (!platform_.IsMainWindowAlive()) {
     return 0;
+  }
+  NameChosenKeys(platform_, settings_.options);
+  if (settings_.remembered) {
+    settings_.remembered->Restore(platform_);
+  }
+  if (!settings_.startMessage.empty()) {
+    platform_.WriteControlText(Control::提示标签3, settings_.startMessage);
   }
   platform_.ShowMainWindow(ShowCommandFor(window_.DisplayState()));
   window_.firstShowPending = true;
@@ -88,13 +148,18 @@ void Program::RunHandler(Handler handler, std::int32_t first) {
   try {
     switch (handler) {
       case Handler::RegisterHotkeys:
-        return RegisterHotkeys(platform_, registry_, hotkeys_);
+        return RegisterKeys();
       case Handler::DispatchHotkey:
         return DispatchHotkey(hotkeys_, first, *this);
       case Handler::ClickTick:
-        return ClickTick(platform_, random_);
+        return Tick();
       case Handler::StatusTick:
-        return StatusTick(platform_);
+        StatusTick(platform_);
+        SaveRemembered(false);
+        if (Clicking() && rules_.WatchesBetweenClicks()) {
+          StopWhenDone();
+        }
+        return;
       case Handler::MinimiseMainWindow:
         return MinimiseMainWindow(platform_, window_);
       case Handler::CloseMainWindow:
@@ -107,7 +172,47 @@ void Program::RunHandler(Handler handler, std::int32_t first) {
   }
 }
 
+// The desktop's refusals are named only when the user chose something, keys above all; with
+// nothing chosen a refused key is left unsaid, as it always was.
+void Program::RegisterKeys() {
+  const std::vector<KeyProblem> problems =
+      RegisterHotkeys(platform_, registry_, hotkeys_, settings_.options);
+  if (settings_.chosen && !problems.empty()) {
+    settings_.startMessage = ProblemMessage(problems, settings_.options);
+  }
+}
+
+void Program::Tick() {
+  if (const std::optional<Point> at = ClickTick(platform_, random_, rules_.NextStyle())) {
+    rules_.OnClick(*at);
+  }
+  StopWhenDone();
+}
+
+void Program::StopWhenDone() {
+  if (const std::optional<std::string_view> reason =
+          rules_.StopReason(platform_, platform_.MonotonicMs())) {
+    clickTimer_.WritePeriod(platform_, 0);
+    platform_.WriteControlText(Control::提示标签3, *reason);
+  }
+}
+
+// Says so once when the texts cannot be saved, and again only after a save has worked.
+void Program::SaveRemembered(bool now) {
+  if (!settings_.remembered || !platform_.IsMainWindowAlive()) {
+    return;
+  }
+  const bool saved =
+      now ? settings_.remembered->SaveNow(platform_)
+          : settings_.remembered->SaveWhenChanged(platform_, platform_.MonotonicMs());
+  if (!saved && !savingFailed_) {
+    platform_.WriteControlText(Control::提示标签3, kCannotSave);
+  }
+  savingFailed_ = !saved;
+}
+
 void Program::DestroyWindowAndQuit() {
+  SaveRemembered(true);
   platform_.DestroyMainWindow();
   if (!platform_.IsMainWindowAlive() && loopRunning_) {
     platform_.PostQuit(0);
@@ -119,15 +224,22 @@ void Program::ToggleVisibility() {
 }
 
 void Program::CaptureTopLeft() {
-  pindrel::CaptureTopLeft(platform_);
+  pindrel::CaptureTopLeft(platform_, captureKeys_);
 }
 
 void Program::CaptureBottomRight() {
-  pindrel::CaptureBottomRight(platform_);
+  pindrel::CaptureBottomRight(platform_, captureKeys_);
 }
 
+// With the start key set to toggle, a start while clicking stops instead.
 void Program::StartClicking() {
+  if (settings_.options.startKeyAction == StartKeyAction::Toggle && Clicking()) {
+    clickTimer_.WritePeriod(platform_, 0);
+    platform_.WriteControlText(Control::提示标签3, kStoppedByUser);
+    return;
+  }
   pindrel::StartClicking(platform_, random_, clickTimer_);
+  rules_.OnStart(platform_.MonotonicMs());
 }
 
 void Program::CloseMainWindow() {

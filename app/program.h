@@ -3,11 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "app/start_settings.h"
 #include "app/window_actions.h"
+#include "clicker/click_rules.h"
+#include "clicker/corner_capture.h"
 #include "clicker/timer_control.h"
 #include "hotkeys/hotkey_dispatch.h"
 #include "hotkeys/hotkey_registry.h"
+#include "options/options.h"
 #include "platform/platform_ops.h"
 #include "ui/control_table.h"
 #include "values/random_source.h"
@@ -17,6 +23,7 @@ namespace pindrel {
 class Program final : public ControlEvents, private HotkeyActions {
  public:
   explicit Program(PlatformOps& platform);
+  Program(PlatformOps& platform, StartSettings settings);
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
@@ -30,6 +37,11 @@ class Program final : public ControlEvents, private HotkeyActions {
  private:
   void RunHandler(Handler handler, std::int32_t first);
   void DestroyWindowAndQuit();
+  void RegisterKeys();
+  void Tick();
+  void StopWhenDone();
+  void SaveRemembered(bool now);
+  bool Clicking() const { return clickTimer_.Period() > 0; }
 
   void ToggleVisibility() override;
   void CaptureTopLeft() override;
@@ -38,14 +50,20 @@ class Program final : public ControlEvents, private HotkeyActions {
   void CloseMainWindow() override;
 
   PlatformOps& platform_;
+  StartSettings settings_;
   HotkeyRegistry registry_;
   HotkeyIdentifiers hotkeys_;
   std::int32_t hideCounter_ = 0;
   RandomSource random_;
+  ClickRules rules_;
+  std::string topLeftKeyName_;
+  std::string bottomRightKeyName_;
+  CaptureKeyNames captureKeys_;
   MainWindowState window_;
   TimerControl clickTimer_{Control::时钟_模拟点击};
   TimerControl statusTimer_{Control::时钟_提示};
   bool loopRunning_ = false;
+  bool savingFailed_ = false;
 };
 
 }  // namespace pindrel

@@ -23,21 +23,32 @@ bool RangeIsComplete(PlatformOps& platform) {
   return true;
 }
 
-void ClickInRange(PlatformOps& platform, RandomSource& random) {
+// The left click released at once goes the way it always went.
+void Click(PlatformOps& platform, Point at, const ClickStyle& style) {
+  if (style == ClickStyle{}) {
+    platform.LeftClickAt(at);
+  } else {
+    platform.ClickAt(at, style);
+  }
+}
+
+Point ClickInRange(PlatformOps& platform, RandomSource& random, const ClickStyle& style) {
   const std::int32_t x = DrawAxis(random, TextToInt(platform.ReadControlText(Control::编辑框1)),
                                   TextToInt(platform.ReadControlText(Control::编辑框3)));
   const std::int32_t y = DrawAxis(random, TextToInt(platform.ReadControlText(Control::编辑框2)),
                                   TextToInt(platform.ReadControlText(Control::编辑框4)));
-  platform.LeftClickAt({x, y});
+  Click(platform, {x, y}, style);
+  return {x, y};
 }
 
-void ClickAtCursor(PlatformOps& platform) {
+std::optional<Point> ClickAtCursor(PlatformOps& platform, const ClickStyle& style) {
   const std::optional<Point> cursor = ReadCursor(platform);
   if (!cursor) {
-    return;
+    return std::nullopt;
   }
-  platform.LeftClickAt(*cursor);
+  Click(platform, *cursor, style);
   platform.WriteControlText(Control::提示标签3, kNoRangeMessage);
+  return cursor;
 }
 
 }  // namespace
@@ -52,11 +63,15 @@ std::int32_t DrawAxis(RandomSource& random, std::int32_t first, std::int32_t sec
 }
 
 void ClickTick(PlatformOps& platform, RandomSource& random) {
+  ClickTick(platform, random, ClickStyle{});
+}
+
+std::optional<Point> ClickTick(PlatformOps& platform, RandomSource& random,
+                               const ClickStyle& style) {
   if (RangeIsComplete(platform)) {
-    ClickInRange(platform, random);
-  } else {
-    ClickAtCursor(platform);
+    return ClickInRange(platform, random, style);
   }
+  return ClickAtCursor(platform, style);
 }
 
 }  // namespace pindrel

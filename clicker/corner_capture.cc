@@ -10,32 +10,44 @@ namespace pindrel {
 
 namespace {
 
-// What tells one capture key from the other.
+// What tells one capture key from the other. The texts name a key between their two halves.
 struct Corner {
   Control xField;
   Control yField;
   Control report;
-  std::string_view reportPrefix;
+  std::string_view CaptureKeyNames::*key;
   Control otherXField;
   Control otherYField;
-  std::string_view otherCornerMissing;
+  std::string_view CaptureKeyNames::*otherKey;
+  std::string_view otherCornerMissing;  // after "请按" and the other key's name
   std::string_view swapMessage;
 };
 
 constexpr Corner kTopLeft = {
-    Control::编辑框1, Control::编辑框2, Control::提示标签7,     "按F7获取（x：",
-    Control::编辑框3, Control::编辑框4, "请按F8获取右下角坐标", "适配反向范围坐标成功，请启动",
+    Control::编辑框1,
+    Control::编辑框2,
+    Control::提示标签7,
+    &CaptureKeyNames::topLeft,
+    Control::编辑框3,
+    Control::编辑框4,
+    &CaptureKeyNames::bottomRight,
+    "获取右下角坐标",
+    "适配反向范围坐标成功，请启动",
 };
 
 constexpr Corner kBottomRight = {
-    Control::编辑框3, Control::编辑框4, Control::提示标签8,     "按F8获取（x：",
-    Control::编辑框1, Control::编辑框2, "请按F7获取左上角坐标", "适配反向坐标成功，请启动",
+    Control::编辑框3,           Control::编辑框4,
+    Control::提示标签8,         &CaptureKeyNames::bottomRight,
+    Control::编辑框1,           Control::编辑框2,
+    &CaptureKeyNames::topLeft,  "获取左上角坐标",
+    "适配反向坐标成功，请启动",
 };
 
-void WriteReport(PlatformOps& platform, const Corner& corner) {
+void WriteReport(PlatformOps& platform, const Corner& corner, const CaptureKeyNames& keys) {
   const std::string x = platform.ReadControlText(corner.xField);
   const std::string y = platform.ReadControlText(corner.yField);
-  platform.WriteControlText(corner.report, ConcatTexts({corner.reportPrefix, x, " y：", y, "）"}));
+  platform.WriteControlText(corner.report,
+                            ConcatTexts({"按", keys.*corner.key, "获取（x：", x, " y：", y, "）"}));
 }
 
 void SwapTexts(PlatformOps& platform, Control first, Control second) {
@@ -45,7 +57,7 @@ void SwapTexts(PlatformOps& platform, Control first, Control second) {
   platform.WriteControlText(first, secondText);
 }
 
-void Capture(PlatformOps& platform, const Corner& corner) {
+void Capture(PlatformOps& platform, const Corner& corner, const CaptureKeyNames& keys) {
   // Both readings come first, so a reading that fails leaves the range as it was.
   const std::optional<Point> cursor = ReadCursor(platform);
   if (!cursor) {
@@ -53,26 +65,27 @@ void Capture(PlatformOps& platform, const Corner& corner) {
   }
   platform.WriteControlText(corner.xField, IntToText(cursor->x));
   platform.WriteControlText(corner.yField, IntToText(cursor->y));
-  WriteReport(platform, corner);
+  WriteReport(platform, corner, keys);
   if (IsEmptyText(platform.ReadControlText(corner.otherXField)) ||
       IsEmptyText(platform.ReadControlText(corner.otherYField))) {
-    platform.WriteControlText(Control::提示标签3, corner.otherCornerMissing);
+    platform.WriteControlText(Control::提示标签3, ConcatTexts({"请按", keys.*corner.otherKey,
+                                                               corner.otherCornerMissing}));
     return;
   }
-  CheckRange(platform, corner.swapMessage);
+  CheckRange(platform, corner.swapMessage, keys);
 }
 
 }  // namespace
 
-void CaptureTopLeft(PlatformOps& platform) {
-  Capture(platform, kTopLeft);
+void CaptureTopLeft(PlatformOps& platform, const CaptureKeyNames& keys) {
+  Capture(platform, kTopLeft, keys);
 }
 
-void CaptureBottomRight(PlatformOps& platform) {
-  Capture(platform, kBottomRight);
+void CaptureBottomRight(PlatformOps& platform, const CaptureKeyNames& keys) {
+  Capture(platform, kBottomRight, keys);
 }
 
-void CheckRange(PlatformOps& platform, std::string_view swapMessage) {
+void CheckRange(PlatformOps& platform, std::string_view swapMessage, const CaptureKeyNames& keys) {
   const std::int32_t x1 = TextToInt(platform.ReadControlText(Control::编辑框1));
   const std::int32_t x3 = TextToInt(platform.ReadControlText(Control::编辑框3));
   const bool reversed = x1 >= x3 && TextToInt(platform.ReadControlText(Control::编辑框2)) >=
@@ -83,8 +96,8 @@ void CheckRange(PlatformOps& platform, std::string_view swapMessage) {
   }
   SwapTexts(platform, Control::编辑框1, Control::编辑框3);
   SwapTexts(platform, Control::编辑框2, Control::编辑框4);
-  WriteReport(platform, kTopLeft);
-  WriteReport(platform, kBottomRight);
+  WriteReport(platform, kTopLeft, keys);
+  WriteReport(platform, kBottomRight, keys);
   platform.WriteControlText(Control::提示标签3, swapMessage);
 }
 

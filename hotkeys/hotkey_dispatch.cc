@@ -4,23 +4,73 @@ namespace pindrel {
 
 namespace {
 
-constexpr std::uint32_t kNoModifiers = 0;
+// The order in which the keys are registered.
+constexpr std::array kRegistrationOrder = {KeyAction::TopLeft, KeyAction::BottomRight,
+                                           KeyAction::Start, KeyAction::Quit, KeyAction::Hide};
 
-std::int32_t RegisterKey(PlatformOps& platform, HotkeyRegistry& registry, std::uint32_t key) {
+std::int32_t RegisterKey(PlatformOps& platform, HotkeyRegistry& registry, const KeyChord& chord,
+                         KeyScope scope) {
   const WindowHandle window = platform.HandleOf(Control::MainWindow);
   const WindowHandle receiver = platform.HandleOf(Control::标签1);
-  return registry.Register(window, receiver, kNoModifiers, key);
+  return registry.Register(window, receiver, ModifierCodeOf(chord.modifiers), chord.key, scope);
+}
+
+std::int32_t& IdentifierOf(HotkeyIdentifiers& ids, KeyAction action) {
+  switch (action) {
+    case KeyAction::TopLeft:
+      return ids.capture[0];
+    case KeyAction::BottomRight:
+      return ids.capture[1];
+    case KeyAction::Start:
+      return ids.capture[2];
+    case KeyAction::Hide:
+      return ids.toggle;
+    case KeyAction::Quit:
+      break;
+  }
+  return ids.escape;
+}
+
+bool KeyTakenBefore(const Options& options, KeyAction action) {
+  for (const KeyAction earlier : kRegistrationOrder) {
+    if (earlier == action) {
+      return false;
+    }
+    if (options.KeyOf(earlier) == options.KeyOf(action)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
 
 void RegisterHotkeys(PlatformOps& platform, HotkeyRegistry& registry, HotkeyIdentifiers& ids) {
-  constexpr std::array<std::uint32_t, 3> kCaptureKeys = {vk::kF7, vk::kF8, vk::kF9};
-  for (std::size_t i = 0; i < kCaptureKeys.size(); ++i) {
-    ids.capture[i] = RegisterKey(platform, registry, kCaptureKeys[i]);
+  RegisterHotkeys(platform, registry, ids, Options{});
+}
+
+std::vector<KeyProblem> RegisterHotkeys(PlatformOps& platform, HotkeyRegistry& registry,
+                                        HotkeyIdentifiers& ids, const Options& options) {
+  std::vector<KeyProblem> problems;
+  for (const KeyAction action : kRegistrationOrder) {
+    const KeyChord& chord = options.KeyOf(action);
+    if (chord.IsNone()) {
+      continue;
+    }
+    if (KeyTakenBefore(options, action)) {
+      problems.push_back({action, KeyTrouble::Shared});
+      continue;
+    }
+    const bool windowScope =
+        action == KeyAction::Quit && options.quitKeyScope == QuitKeyScope::Window;
+    std::int32_t& identifier = IdentifierOf(ids, action);
+    identifier =
+        RegisterKey(platform, registry, chord, windowScope ? KeyScope::Window : KeyScope::Desktop);
+    if (identifier == 0) {
+      problems.push_back({action, KeyTrouble::HeldElsewhere});
+    }
   }
-  ids.escape = RegisterKey(platform, registry, vk::kEscape);
-  ids.toggle = RegisterKey(platform, registry, vk::kF4);
+  return problems;
 }
 
 void DispatchHotkey(const HotkeyIdentifiers& ids, std::int32_t identifier, HotkeyActions& actions) {

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "hotkeys/hotkey_registry.h"
+#include "options/options.h"
 
 namespace pindrel {
 
@@ -32,6 +34,24 @@ class HotkeyActions {
 // Registers F7, F8, F9, Esc and F4, in that order and without modifiers, on the main window with
 // the label 标签1 as receiver, and stores the identifiers.
 void RegisterHotkeys(PlatformOps& platform, HotkeyRegistry& registry, HotkeyIdentifiers& ids);
+
+// Why an action has no key although one was chosen for it.
+enum class KeyTrouble : std::uint8_t {
+  HeldElsewhere,  // the desktop refused it: another program, or another copy, holds it
+  Shared,         // an earlier action has the same key
+};
+
+struct KeyProblem {
+  KeyAction action;
+  KeyTrouble trouble;
+};
+
+// Registers the keys `options` chooses, in the same order, on the same window and receiver; an
+// action whose key is none gets no key, a key shared with an earlier action is not registered
+// again, and a quit key scoped to the window acts only while the window is active. Returns the
+// actions left without the key chosen for them.
+std::vector<KeyProblem> RegisterHotkeys(PlatformOps& platform, HotkeyRegistry& registry,
+                                        HotkeyIdentifiers& ids, const Options& options);
 
 // Runs the action of every key whose stored identifier equals `identifier`, F4 tested first.
 void DispatchHotkey(const HotkeyIdentifiers& ids, std::int32_t identifier, HotkeyActions& actions);

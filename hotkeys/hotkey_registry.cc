@@ -20,8 +20,20 @@ std::uint32_t DesktopModifiers(std::uint32_t modifierCode) {
   return modifierCode < kModifierFlags.size() ? kModifierFlags[modifierCode] : modifierCode;
 }
 
+// Codes 0 to 6 stand for the combinations of Ctrl, Shift and Alt; the one of all three, 7, and
+// every combination with Win reach the desktop as their flags.
+std::uint32_t ModifierCodeOf(std::uint32_t desktopModifiers) {
+  for (std::uint32_t code = 0; code < kModifierFlags.size(); ++code) {
+    if (kModifierFlags[code] == desktopModifiers) {
+      return code;
+    }
+  }
+  return desktopModifiers;
+}
+
 std::int32_t HotkeyRegistry::Register(WindowHandle window, WindowHandle receiver,
-                                      std::uint32_t modifierCode, std::uint32_t key) {
+                                      std::uint32_t modifierCode, std::uint32_t key,
+                                      KeyScope scope) {
   receiver_ = receiver;
   const std::uint32_t modifiers = DesktopModifiers(modifierCode);
   if (!previousProcedure_) {
@@ -31,7 +43,10 @@ std::int32_t HotkeyRegistry::Register(WindowHandle window, WindowHandle receiver
   ++registrationCount_;
   lastIdentifier_ = kIdentifierBase + registrationCount_;
   const auto identifier = static_cast<std::int32_t>(lastIdentifier_);
-  return platform_.RegisterGlobalHotkey(window, identifier, modifiers, key) ? identifier : 0;
+  const bool registered = scope == KeyScope::Window
+                              ? platform_.RegisterWindowKey(window, identifier, modifiers, key)
+                              : platform_.RegisterGlobalHotkey(window, identifier, modifiers, key);
+  return registered ? identifier : 0;
 }
 
 bool HotkeyRegistry::Unregister(WindowHandle window, std::int32_t identifier) {

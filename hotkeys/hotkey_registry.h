@@ -16,6 +16,8 @@ inline constexpr std::int32_t kFirstHotkeyIdentifier = 33001;
 // The desktop's modifier flags for the registry's modifier code, whose bits 0, 1 and 2 stand for
 // Ctrl, Shift and Alt. Codes 7 and above reach the desktop unchanged.
 std::uint32_t DesktopModifiers(std::uint32_t modifierCode);
+// The registry's modifier code for the desktop's modifier flags: DesktopModifiers reads it back.
+std::uint32_t ModifierCodeOf(std::uint32_t desktopModifiers);
 
 class HotkeyRegistry final : public WindowProcedure {
  public:
@@ -25,9 +27,10 @@ class HotkeyRegistry final : public WindowProcedure {
 
   // Registers `key` with `modifierCode` on `window`, notifying `receiver` from now on (for every
   // hotkey, also the earlier ones). Returns the new identifier, or 0 when the desktop refused;
-  // the identifier number is used up either way.
+  // the identifier number is used up either way. A key of the window's scope acts only while the
+  // window is active.
   std::int32_t Register(WindowHandle window, WindowHandle receiver, std::uint32_t modifierCode,
-                        std::uint32_t key);
+                        std::uint32_t key, KeyScope scope = KeyScope::Desktop);
 
   // Undoes a registration; when none is left, the window gets its previous procedure back.
   bool Unregister(WindowHandle window, std::int32_t identifier);

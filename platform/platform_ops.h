@@ -4,7 +4,7 @@
 // on the desktop through ControlEvents, and calls the program's code nowhere else.
 //
 // Sections: cursor and clicks, hotkeys, messages and window procedures, window and controls,
-// timers, clock, fatal stop.
+// timers, clock, files and the system's randomness, fatal stop.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +41,7 @@ inline constexpr std::uint32_t kFeedbackMessage = 0x8075;  // first: hotkey iden
 inline constexpr std::uint32_t kModAlt = 1;
 inline constexpr std::uint32_t kModControl = 2;
 inline constexpr std::uint32_t kModShift = 4;
+inline constexpr std::uint32_t kModWin = 8;  // the Windows key; Super on X11
 
 // Virtual-key codes of the keys the program registers.
 namespace vk {
@@ -77,6 +78,21 @@ class ControlEvents {
   ~ControlEvents() = default;
 };
 
+enum class MouseButton : std::uint8_t { Primary, Secondary, Middle };
+
+// How a click is made. The default is the left click: the primary button pressed and released at
+// once, one time.
+struct ClickStyle {
+  MouseButton button = MouseButton::Primary;  // primary and secondary follow swapped buttons
+  bool doubleClick = false;  // two clicks at the point, well inside the double-click time
+  std::int32_t holdMs = 0;   // how long each press is held before its release
+  friend bool operator==(const ClickStyle&, const ClickStyle&) = default;
+};
+
+// Where a key acts: anywhere on the desktop, taken from every other program, or only while the
+// program's window is active, never taken from the others.
+enum class KeyScope : std::uint8_t { Desktop, Window };
+
 enum class ShowCommand : std::uint8_t {
   Hide,           // hidden, its taskbar button too
   Show,           // in its current size and place, activated
@@ -92,12 +108,24 @@ class PlatformOps : public LocalClock {
   virtual std::optional<Point> CursorPosition() = 0;
   // Moves the cursor to `at`, where it stays, then presses and at once releases the left button.
   virtual void LeftClickAt(Point at) = 0;
+  // Moves the cursor to `at` and clicks there as `style` says. A held press is released later,
+  // while the program goes on; a click that comes before an earlier press has been released
+  // releases that one first. The default style clicks as LeftClickAt does.
+  virtual void ClickAt(Point at, const ClickStyle& style) = 0;
+  // The place of the monitor that holds `at`, or of the one nearest to it; none when the desktop
+  // cannot tell.
+  virtual std::optional<Rect> MonitorAt(Point at) = 0;
 
   // Hotkeys: presses of the key anywhere on the desktop are posted to `window` as kHotkeyMessage.
   // False when the desktop refuses (another program holds the combination, for instance).
   virtual bool RegisterGlobalHotkey(WindowHandle window, std::int32_t identifier,
                                     std::uint32_t modifiers, std::uint32_t key) = 0;
   virtual bool UnregisterGlobalHotkey(WindowHandle window, std::int32_t identifier) = 0;
+  // A key that acts only while the main window is active: its presses are posted to `window` as
+  // kHotkeyMessage, like a global hotkey's, and reach no other program's window. False when the
+  // desktop has no such key.
+  virtual bool RegisterWindowKey(WindowHandle window, std::int32_t identifier,
+                                 std::uint32_t modifiers, std::uint32_t key) = 0;
 
   // Messages and window procedures. A send runs the receiver's procedure before it returns.
   virtual void PostToWindow(WindowHandle window, const Message& message) = 0;
@@ -122,11 +150,31 @@ class PlatformOps : public LocalClock {
   virtual bool IsMainWindowVisible() = 0;
   virtual std::string ReadControlText(Control control) = 0;
   virtual void WriteControlText(Control control, std::string_view text) = 0;
+  // Keeps the window above other windows, or lets it go back among them.
+  virtual void SetTopmost(bool topmost) = 0;
 
   // Timers: a running timer raises the Periodic event of its control every `periodMs`, the first
   // time `periodMs` after the start, through the message loop, never more than one waiting.
   virtual void StartTimer(Control timer, std::int32_t periodMs) = 0;
   virtual void StopTimer(Control timer) = 0;
+
+  // A clock that only goes forward, in milliseconds from some fixed moment.
+  virtual std::int64_t MonotonicMs() = 0;
+
+  // Files, named by UTF-8 paths. The settings file's place when none is named: on Linux
+  // $XDG_CONFIG_HOME/pindrel/pindrel.conf (~/.config/... without it); on Windows pindrel.ini beside
+  // the program when that file exists, else %APPDATA%\Pindrel\pindrel.ini. Empty when the
+  // desktop cannot tell.
+  virtual std::string DefaultSettingsPath() = 0;
+  // The file's bytes; none when it does not exist or cannot be read (`missing` tells which).
+  virtual std::optional<std::string> ReadFileContent(std::string_view path, bool& missing) = 0;
+  // Replaces the file's content at once and whole: a temporary file in the same folder (made
+  // when missing), written, flushed and renamed over the old file, so that a reader, another copy
+  // of the program or a power cut never sees a torn file. False, with the old file as it was,
+  // when that fails.
+  virtual bool ReplaceFileContent(std::string_view path, std::string_view bytes) = 0;
+  // A number from the system's random source, for a seed that differs at every start.
+  virtual std::uint32_t SystemRandomNumber() = 0;
 
   // Fatal stop: shows `message` in an error box and ends the process with exit code -1.
   [[noreturn]] virtual void EndWithFatalError(std::string_view message) = 0;

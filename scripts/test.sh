@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds Pindrel and runs every test: the format check, the configure step's messages for a missing
 # library, the unit tests (with the X11 program's own), the same tests under AddressSanitizer and
-# UndefinedBehaviorSanitizer, bounded fuzzing runs of the text conversions and of the edit boxes'
-# line editor, the round trip of every 32-bit integer through its text (about 80 s on two cores),
+# UndefinedBehaviorSanitizer, bounded fuzzing runs of the text conversions, of the edit boxes'
+# line editor and of the settings file's reader and writer, the round trip of every 32-bit integer through its text (about 80 s on two cores),
 # the unit tests cross-built for Windows and run under Wine, the end-to-end suites that drive the
-# real Windows program under Wine and the real X11 program under Xvfb, bare and under the window
+# real Windows program under Wine and the real X11 program under Xvfb (also with the user's options
+# on the command line and in a settings file), bare and under the window
 # managers xfwm4, openbox and metacity, the Windows download's zip, and the Debian package, built,
 # checked, installed, started and purged again.
 # Ends with one line "N passed, N failed".
@@ -102,12 +103,13 @@ fuzz() {
   fi
 }
 
-echo "== fuzzing the text conversions and the edit boxes' line editor, ${fuzz_seconds} s each"
+echo "== fuzzing the text conversions, the edit boxes' line editor and the settings file, ${fuzz_seconds} s each"
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DBUILD_TESTING=OFF -DPINDREL_FUZZ=ON -DPINDREL_X11=OFF -DPINDREL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/fuzz -j "$jobs"
 fuzz text_fuzz tests/fuzz/seeds
 fuzz line_edit_fuzz
+fuzz settings_fuzz
 
 echo "== every 32-bit integer through its text and back"
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
@@ -138,6 +140,8 @@ echo "== the X11 program's clock fit and its Wayland notice"
 run_suite tests/e2e/x11/look.sh
 echo "== the X11 program at the desktop's scale: Xft.dpi 144 and 192, and values that make no sense"
 run_suite tests/e2e/x11/scale.sh
+echo "== the X11 program's options: keys, buttons, held presses, seeds, a window kept on top"
+run_suite tests/e2e/x11/options.sh
 
 echo "== the X11 program under the window managers xfwm4, openbox and metacity"
 run_suite tests/e2e/x11/window_managers.sh

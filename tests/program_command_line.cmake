@@ -27,3 +27,12 @@ foreach(version IN ITEMS --version -V)
 endforeach()
 expect_answer(--bogus 2 "^$" "^pindrel: unknown option '--bogus'\nUsage: pindrel")
 expect_answer("--help;--bogus" 2 "^$" "^pindrel: unknown option '--bogus'\nUsage: pindrel")
+# An option's bad or missing value: one line that names the option, the value and what it takes.
+expect_answer(--hold=abc 2 "^$"
+              "^pindrel: --hold does not take 'abc' \\(0, or LO-HI in milliseconds\\)\n$")
+expect_answer("--hold;abc" 2 "^$"
+              "^pindrel: --hold does not take 'abc' \\(0, or LO-HI in milliseconds\\)\n$")
+expect_answer(--start-key 2 "^$" "^pindrel: --start-key needs a value \\([^\n]*\\)\n$")
+# The help lists the options in both languages, and options given with it are taken.
+expect_answer(--help 0 "\n  --start-key +[^\n]*\n[^\n]*default F9\n.*用法.*\n  --start-key " "^$")
+expect_answer("--hold=50-80;--config;none.conf;--help" 0 "${usage}" "^$")

@@ -1,5 +1,6 @@
 // The program's one pseudo-random generator: a linear congruential generator with 15-bit output,
-// seeded with 1 at start and never reseeded, so every run draws the same sequence.
+// seeded with 1 at start and never reseeded, so every run draws the same sequence; another seed
+// only when the user chooses one.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,9 @@ namespace pindrel {
 
 class RandomSource {
  public:
+  RandomSource() = default;
+  explicit RandomSource(std::uint32_t seed) : seed_(seed) {}
+
   // Advances the state by one step and returns the next raw value, 0 to 32767.
   std::int32_t NextRaw();
 

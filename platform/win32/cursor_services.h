@@ -22,6 +22,11 @@ class CursorServices {
   ~CursorServices() = default;
 };
 
+// Moves the cursor to `at`, where it stays. A cursor already there is not moved again: moving it
+// is the costly part of a click (an X round trip under Wine). False when the cursor could not be
+// moved, so that no click lands wherever it was.
+bool PutCursorAt(CursorServices& cursor, POINT at);
+
 // Windows' own cursor.
 class DesktopCursor final : public CursorServices {
  public:

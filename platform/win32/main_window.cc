@@ -99,6 +99,9 @@ LRESULT MainWindow::OnMessage(HWND window, UINT message, WPARAM first, LPARAM se
     case kClickTimerExpiry:
       OnClickTimerExpiry();
       return 0;
+    case kOnceTimerExpiry:
+      OnOnceTimerExpiry();
+      return 0;
     case kDestroyRequest:
       events_.OnEvent(Control::MainWindow, ControlEvent::DestroyMessage, 0, 0);
       return 0;
@@ -133,6 +136,8 @@ LRESULT MainWindow::OnMessage(HWND window, UINT message, WPARAM first, LPARAM se
     case WM_NCDESTROY:
       window_.Release();
       clickTimer_.Stop();
+      onceTimer_.Stop();
+      taskDue_ = nullptr;
       return DefWindowProcW(window, message, first, second);
     default:
       return DefWindowProcW(window, message, first, second);

@@ -7,15 +7,20 @@
 // turns its timers' ticks, the deferred destroy request and the desktop's close request into
 // events, colours the edit boxes, keeps the keyboard focus among the edit boxes (Tab, Shift+Tab,
 // the focus returning on activation), gives the boxes the keys a careful dialog gives them, drops
-// the repeats of held hotkeys, and is dragged by its background. The click timer is a waitable
-// timer whose expiries come as messages; the status timer is a SetTimer timer.
+// the repeats of held hotkeys, takes the keys that act only while it is active, and is dragged by
+// its background. The click timer is a waitable timer whose expiries come as messages; the status
+// timer is a SetTimer timer; a one-shot timer of the same kind as the click timer runs a task of
+// the desktop's later (the release of a held press).
 #pragma once
 
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/platform_ops.h"
 #include "platform/win32/click_timer.h"
@@ -47,6 +52,25 @@ class MainWindow final : public WindowObject {
   void StartTimer(Control timer, std::int32_t periodMs);
   void StopTimer(Control timer);
 
+  // Runs `task` once, `ms` from now, from whichever loop of the window's thread runs then, in
+  // place of a task still waiting; the program goes on meanwhile. False, running nothing, once the
+  // window is gone. A task is dropped when cancelled or when the window goes.
+  bool RunOnceAfter(std::int32_t ms, std::function<void()> task);
+  void CancelRunOnce();
+
+  // A key that acts only while the window is active: its presses there, with exactly
+  // `modifiers` held (kModAlt, kModControl, kModShift, kModWin), are posted to `target` as a
+  // hotkey message, as a hotkey of the desktop's would be, and no control of the window sees
+  // them; other programs get the key as ever. False when the combination has a key already or
+  // the window is gone.
+  bool AddWindowKey(HWND target, std::int32_t identifier, std::uint32_t modifiers,
+                    std::uint32_t key);
+  // False when no key of the window has that identifier.
+  bool RemoveWindowKey(HWND target, std::int32_t identifier);
+  // True when `message` is a press of a window key, taken before the focused control sees it.
+  // Its first press is posted; the desktop's repeats while it is held are taken and dropped.
+  bool TakeWindowKey(const MSG& message);
+
   // Keys the window takes before the focused control sees them: Tab and Shift+Tab move the focus
   // through the tab cycle and select the text of the box they reach, Esc asks the window to
   // close, Enter does nothing, and an edit box gets Ctrl+A and Ctrl+Backspace. True when
@@ -66,6 +90,16 @@ class MainWindow final : public WindowObject {
   static constexpr UINT_PTR kHeldKeyWatch = 0x7002;
   // The click timer's expiry: a private message apart from those the program uses.
   static constexpr UINT kClickTimerExpiry = WM_APP + 0x100;
+  // The one-shot timer's expiry, and its SetTimer identifier where no waitable timer could be set.
+  static constexpr UINT kOnceTimerExpiry = WM_APP + 0x101;
+  static constexpr UINT_PTR kOnceTimer = 0x7003;
+
+  struct WindowKey {
+    HWND target;
+    std::int32_t identifier;
+    std::uint32_t modifiers;
+    std::uint32_t key;
+  };
 
   MainWindow(HINSTANCE instance, ControlEvents& events, Scale scale, SkinBitmaps skin);
   bool Build();
@@ -80,6 +114,8 @@ class MainWindow final : public WindowObject {
   std::optional<Control> ControlOf(HWND window) const;
   void OnTimer(WPARAM identifier);
   void OnClickTimerExpiry();
+  void OnOnceTimerExpiry();
+  void RunTaskDue();
   void WatchHeldKeys();
   LRESULT OnColourEdit(HWND window, HDC dc, HWND box);
   void RememberFocusedBox();
@@ -95,7 +131,10 @@ class MainWindow final : public WindowObject {
   Control focusedBox_;
   TimerServices timerServices_;
   ClickTimer clickTimer_{timerServices_, kClickTimerExpiry};
+  ClickTimer onceTimer_{timerServices_, kOnceTimerExpiry};
+  std::function<void()> taskDue_;
   HotkeyRepeatFilter hotkeyRepeats_;
+  std::vector<WindowKey> windowKeys_;
   // Last, so that the window goes first, while the objects its controls talk to still exist.
   UniqueWindow window_;
 };

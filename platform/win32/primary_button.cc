@@ -29,11 +29,15 @@ void ClickPrimaryButton() {
 }
 
 void ClickPrimaryButtonAt(CursorServices& cursor, POINT at) {
-  POINT now;
-  const bool alreadyThere = cursor.Read(now) && now.x == at.x && now.y == at.y;
-  if (alreadyThere || cursor.MoveTo(at)) {
+  if (PutCursorAt(cursor, at)) {
     cursor.ClickPrimaryButton();
   }
+}
+
+bool PutCursorAt(CursorServices& cursor, POINT at) {
+  POINT now;
+  const bool alreadyThere = cursor.Read(now) && now.x == at.x && now.y == at.y;
+  return alreadyThere || cursor.MoveTo(at);
 }
 
 bool DesktopCursor::Read(POINT& at) {

@@ -47,8 +47,14 @@ std::optional<Point> Win32Desktop::CursorPosition() {
   return Point{cursor.x, cursor.y};
 }
 
-// The user's left click: the primary button, whichever physical button that is.
+Win32Desktop::~Win32Desktop() {
+  ReleaseHeldPress();
+}
+
+// The user's left click: the primary button, whichever physical button that is. A press of an
+// earlier click still held is released first.
 void Win32Desktop::LeftClickAt(Point at) {
+  ReleaseHeldPress();
   ClickPrimaryButtonAt(cursor_, {at.x, at.y});
 }
 
@@ -57,8 +63,10 @@ bool Win32Desktop::RegisterGlobalHotkey(WindowHandle window, std::int32_t identi
   return RegisterHotKey(HwndOf(window), identifier, modifiers | kNoRepeat, key) != 0;
 }
 
+// The identifier may be a key of the window's scope.
 bool Win32Desktop::UnregisterGlobalHotkey(WindowHandle window, std::int32_t identifier) {
-  return UnregisterHotKey(HwndOf(window), identifier) != 0;
+  const bool windowKey = mainWindow_ && mainWindow_->RemoveWindowKey(HwndOf(window), identifier);
+  return windowKey || UnregisterHotKey(HwndOf(window), identifier) != 0;
 }
 
 void Win32Desktop::PostToWindow(WindowHandle window, const Message& message) {
@@ -98,7 +106,8 @@ int Win32Desktop::RunMessageLoop() {
 
 void Win32Desktop::DispatchFromLoop(const MSG& message) {
   if (mainWindow_ &&
-      (mainWindow_->IsRepeatedHotkey(message) || mainWindow_->HandleDialogKey(message))) {
+      (mainWindow_->IsRepeatedHotkey(message) || mainWindow_->TakeWindowKey(message) ||
+       mainWindow_->HandleDialogKey(message))) {
     return;
   }
   TranslateMessage(&message);
@@ -115,6 +124,7 @@ bool Win32Desktop::CreateMainWindow(ControlEvents& events) {
 }
 
 void Win32Desktop::DestroyMainWindow() {
+  ReleaseHeldPress();
   if (mainWindow_) {
     mainWindow_->Destroy();
   }

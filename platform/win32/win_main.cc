@@ -12,6 +12,7 @@
 
 #include "app/command_line.h"
 #include "app/program.h"
+#include "app/start_settings.h"
 #include "platform/win32/system_library.h"
 #include "platform/win32/text_conversion.h"
 #include "platform/win32/win32_desktop.h"
@@ -53,6 +54,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandL
     return pindrel::ExitStatusAfter(choice.request);
   }
   pindrel::Win32Desktop desktop(instance);
-  pindrel::Program program(desktop);
+  pindrel::Program program(desktop,
+                           pindrel::LoadStartSettings(desktop, choice, pindrel::LineEnd::CrLf));
   return program.Run();
 }

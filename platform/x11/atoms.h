@@ -17,6 +17,7 @@ struct Atoms {
   Atom netWmState;
   Atom netWmStateMaximisedHorizontally;
   Atom netWmStateMaximisedVertically;
+  Atom netWmStateAbove;
   Atom netWmMoveResize;
   Atom netActiveWindow;
   Atom netWmUserTime;

@@ -1,7 +1,6 @@
 #include "platform/x11/hotkey_grabs.h"
 
 #include <X11/XKBlib.h>
-#include <X11/keysym.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,29 +10,8 @@
 
 namespace pindrel::x11 {
 
-namespace {
-
-constexpr unsigned kModifiersThatCount = ShiftMask | ControlMask | Mod1Mask | Mod4Mask;
-
-unsigned NumLockMaskOf(Display* display) {
-  const KeyCode numLock = XKeysymToKeycode(display, XK_Num_Lock);
-  XModifierKeymap* map = XGetModifierMapping(display);
-  unsigned mask = 0;
-  for (int modifier = 0; modifier < 8 && numLock != 0; ++modifier) {
-    for (int k = 0; k < map->max_keypermod; ++k) {
-      if (map->modifiermap[modifier * map->max_keypermod + k] == numLock) {
-        mask = 1U << modifier;
-      }
-    }
-  }
-  XFreeModifiermap(map);
-  return mask;
-}
-
-}  // namespace
-
 HotkeyGrabs::HotkeyGrabs(Display* display, Window root)
-    : display_(display), root_(root), numLockMask_(NumLockMaskOf(display)) {
+    : display_(display), root_(root), masks_(ReadModifierMasks(display)) {
   Bool detectable = False;
   XkbSetDetectableAutoRepeat(display_, True, &detectable);
 }
@@ -42,11 +20,11 @@ bool HotkeyGrabs::Register(WindowHandle owner, std::int32_t identifier, std::uin
                            std::uint32_t key) {
   const std::optional<unsigned long> keysym = KeysymOfVirtualKey(key);
   const KeyCode keycode = keysym ? XKeysymToKeycode(display_, *keysym) : 0;
-  const unsigned mask = ModifierMaskOf(modifiers);
+  const unsigned mask = ModifierMaskOf(modifiers, masks_.super);
   if (keycode == 0 || IsGrabbed(keycode, mask)) {
     return false;
   }
-  const Grab grab = {owner, identifier, *keysym, keycode, mask};
+  const Grab grab = {owner, identifier, *keysym, keycode, modifiers, mask};
   if (!TryGrab(grab)) {
     return false;
   }
@@ -56,7 +34,7 @@ bool HotkeyGrabs::Register(WindowHandle owner, std::int32_t identifier, std::uin
 
 bool HotkeyGrabs::TryGrab(const Grab& grab) {
   ErrorTrap trap(display_);
-  for (unsigned variant : LockVariants(grab.modifiers, numLockMask_)) {
+  for (unsigned variant : LockVariants(grab.modifiers, masks_.numLock)) {
     XGrabKey(display_, grab.keycode, variant, root_, False, GrabModeAsync, GrabModeAsync);
   }
   if (trap.Sync() > 0) {
@@ -76,9 +54,10 @@ void HotkeyGrabs::Regrab() {
   for (const Grab& grab : grabs_) {
     Ungrab(grab);
   }
-  numLockMask_ = NumLockMaskOf(display_);
+  masks_ = ReadModifierMasks(display_);
   for (Grab& grab : grabs_) {
     grab.keycode = 0;
+    grab.modifiers = ModifierMaskOf(grab.flags, masks_.super);
   }
   for (Grab& grab : grabs_) {
     const KeyCode keycode = XKeysymToKeycode(display_, grab.keysym);
@@ -118,7 +97,7 @@ void HotkeyGrabs::Ungrab(const Grab& grab) {
   if (grab.keycode == 0) {
     return;  // keycode 0 is AnyKey: ungrabbing it would release every key
   }
-  for (unsigned variant : LockVariants(grab.modifiers, numLockMask_)) {
+  for (unsigned variant : LockVariants(grab.modifiers, masks_.numLock)) {
     XUngrabKey(display_, grab.keycode, variant, root_);
   }
 }
@@ -128,7 +107,7 @@ std::optional<FiredHotkey> HotkeyGrabs::OnKeyPress(const XKeyEvent& event) {
   if (!repeats_.IsNewPress(keycode, event.time)) {
     return std::nullopt;
   }
-  const unsigned modifiers = event.state & kModifiersThatCount;
+  const unsigned modifiers = PressModifiers(event.state, masks_.numLock);
   for (const Grab& grab : grabs_) {
     if (grab.keycode == keycode && grab.modifiers == modifiers) {
       return FiredHotkey{grab.owner, grab.identifier};

@@ -3,7 +3,7 @@
 // another client holds already makes the server answer BadAccess: the registration is refused
 // and the grabs that did succeed are released. Held keys repeat; only the first press fires.
 // When the keyboard mapping or the modifier mapping changes, every hotkey is grabbed again: its
-// key may sit on another keycode then, and NumLock on another modifier.
+// key may sit on another keycode then, and NumLock or Super on another modifier.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -13,14 +13,11 @@
 #include <vector>
 
 #include "platform/platform_ops.h"
+#include "platform/x11/fired_hotkey.h"
 #include "platform/x11/key_repeat_filter.h"
+#include "platform/x11/modifier_masks.h"
 
 namespace pindrel::x11 {
-
-struct FiredHotkey {
-  WindowHandle owner;
-  std::int32_t identifier;
-};
 
 class HotkeyGrabs {
  public:
@@ -46,13 +43,17 @@ class HotkeyGrabs {
   std::optional<FiredHotkey> OnKeyPress(const XKeyEvent& event);
   void OnKeyRelease(const XKeyEvent& event);
 
+  // The modifiers of the keyboard as the last registration or change found them.
+  const ModifierMasks& Masks() const { return masks_; }
+
  private:
   struct Grab {
     WindowHandle owner;
     std::int32_t identifier;
     KeySym keysym;
-    KeyCode keycode;  // 0 while the key is not grabbed
-    unsigned modifiers;
+    KeyCode keycode;      // 0 while the key is not grabbed
+    std::uint32_t flags;  // the program's modifier flags
+    unsigned modifiers;   // the X mask they make on the keyboard
   };
 
   // Grabs the key under every lock variant; on refusal, releases what was grabbed.
@@ -62,7 +63,7 @@ class HotkeyGrabs {
 
   Display* display_;
   Window root_;
-  unsigned numLockMask_ = 0;
+  ModifierMasks masks_;
   std::vector<Grab> grabs_;
   KeyRepeatFilter repeats_;
 };

@@ -14,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "app/program.h"
+#include "app/start_settings.h"
 #include "platform/x11/desktop_scale.h"
 #include "platform/x11/startup_loads.h"
 #include "platform/x11/wayland_notice.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
   const pindrel::Scale scale = pindrel::x11::DesktopScale(display.get());
   loads.UseScale(scale);
   pindrel::x11::X11Desktop desktop(display.get(), loads, scale);
-  pindrel::Program program(desktop);
+  pindrel::Program program(desktop,
+                           pindrel::LoadStartSettings(desktop, choice, pindrel::LineEnd::Lf));
   return program.Run();
 }

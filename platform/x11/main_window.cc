@@ -4,6 +4,9 @@
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/x11/skin_pictures.h"
 #include "platform/x11/window_properties.h"
 #include "ui/control_table.h"
@@ -17,7 +20,10 @@ namespace {
 constexpr std::string_view kClassName = "pindrel";
 constexpr std::string_view kClassGroup = "Pindrel";
 constexpr std::string_view kMainWindowName = "MainWindow";
+constexpr long kNetWmStateRemove = 0;
 constexpr long kNetWmStateAdd = 1;
+// More states than a window has.
+constexpr long kMostStates = 64;
 
 }  // namespace
 
@@ -141,6 +147,9 @@ void MainWindow::MapAs(int initialState) {
     hints->initial_state = initialState;
     XSetWMHints(display_, Id(), hints);
     XFree(hints);
+    if (topmost_) {
+      WriteInitialAbove();
+    }
   }
   XMapRaised(display_, Id());
   shown_ = true;
@@ -195,25 +204,33 @@ void MainWindow::AskForMaximised() {
 }
 
 bool MainWindow::WindowManagerSupports(Atom feature) const {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long remaining = 0;
-  unsigned char* data = nullptr;
-  const int status =
-      XGetWindowProperty(display_, DefaultRootWindow(display_), atoms_.netSupported, 0, 4096, False,
-                         XA_ATOM, &type, &format, &count, &remaining, &data);
-  bool supported = false;
-  if (status == Success && data != nullptr && format == 32) {
-    const auto* atoms = reinterpret_cast<const long*>(data);
-    for (unsigned long i = 0; i < count && !supported; ++i) {
-      supported = static_cast<Atom>(atoms[i]) == feature;
-    }
+  const std::vector<long> supported =
+      ReadLongs(display_, DefaultRootWindow(display_), atoms_.netSupported, XA_ATOM, 4096);
+  return std::find(supported.begin(), supported.end(), static_cast<long>(feature)) !=
+         supported.end();
+}
+
+void MainWindow::SetTopmost(bool topmost) {
+  topmost_ = topmost;
+  if (shown_) {
+    AskWindowManager(display_, Id(), atoms_.netWmState,
+                     {topmost ? kNetWmStateAdd : kNetWmStateRemove,
+                      static_cast<long>(atoms_.netWmStateAbove), 0, kSourceIsApplication, 0});
+    return;
   }
-  if (data != nullptr) {
-    XFree(data);
+  WriteInitialAbove();
+}
+
+// The states asked for before mapping stay as they are (a maximised window's among them); only
+// _NET_WM_STATE_ABOVE follows the wish.
+void MainWindow::WriteInitialAbove() {
+  std::vector<long> states = ReadLongs(display_, Id(), atoms_.netWmState, XA_ATOM, kMostStates);
+  const auto above = static_cast<long>(atoms_.netWmStateAbove);
+  std::erase(states, above);
+  if (topmost_) {
+    states.push_back(above);
   }
-  return supported;
+  SetLongs(display_, Id(), atoms_.netWmState, XA_ATOM, states);
 }
 
 }  // namespace pindrel::x11

@@ -50,12 +50,18 @@ class MainWindow {
   void OnMapped();
   // Whether the running window manager announces `feature` in _NET_SUPPORTED.
   bool WindowManagerSupports(Atom feature) const;
+  // Keeps the window above the other windows, or lets it go back among them. A window manager
+  // reads the wish from _NET_WM_STATE when the window is mapped (every time: it drops the state of
+  // a window hidden meanwhile), and takes it as a request while the window is mapped. Without a
+  // window manager nothing stacks the windows, and the wish changes nothing.
+  void SetTopmost(bool topmost);
 
  private:
   void CreateControlWindows(Scale scale);
   void MapAs(int initialState);
   void Activate();
   void AskForMaximised();
+  void WriteInitialAbove();
   void PublishUserTime();
 
   Display* display_;
@@ -67,6 +73,7 @@ class MainWindow {
   LatestUserTime userTime_;
   bool shown_ = false;
   bool focusOnMap_ = false;
+  bool topmost_ = false;
 };
 
 }  // namespace pindrel::x11

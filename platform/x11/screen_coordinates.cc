@@ -87,4 +87,13 @@ Point ClickPointOnRoot(Point screen, const ScreenLayout& layout) {
           static_cast<std::int32_t>(HoldTo(y, nearest->y, nearest->height))};
 }
 
+Rect MonitorPlaceAt(Point screen, const ScreenLayout& layout) {
+  const Point shown = ClickPointOnRoot(screen, layout);
+  const auto holding = std::find_if(layout.monitors.begin(), layout.monitors.end(),
+                                    [shown](const Monitor& m) { return m.place.Contains(shown); });
+  const Rect place = holding != layout.monitors.end() ? holding->place : layout.root;
+  const Point origin = RootToScreen({place.x, place.y}, layout.primary);
+  return {origin.x, origin.y, place.width, place.height};
+}
+
 }  // namespace pindrel::x11

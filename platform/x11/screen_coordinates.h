@@ -49,4 +49,9 @@ constexpr Point ScreenToRoot(Point screen, Rect primary) {
 // primary monitor's offset is taken in 64 bits, so no typed value wraps on the way either.
 Point ClickPointOnRoot(Point screen, const ScreenLayout& layout);
 
+// The place, in the program's coordinates, of the monitor that shows the pixel a click at
+// `screen` goes to: the monitor that holds `screen`, or the one nearest to it (the first listed
+// of monitors that show the same pixel); the whole root window when the server reports none.
+Rect MonitorPlaceAt(Point screen, const ScreenLayout& layout);
+
 }  // namespace pindrel::x11

@@ -67,6 +67,25 @@ void SetLongs(Display* display, Window window, Atom property, Atom type,
                   static_cast<int>(values.size()));
 }
 
+std::vector<long> ReadLongs(Display* display, Window window, Atom property, Atom type, long most) {
+  Atom actualType = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display, window, property, 0, most, False, type,
+                                        &actualType, &format, &count, &remaining, &data);
+  std::vector<long> values;
+  if (status == Success && data != nullptr && actualType == type && format == 32) {
+    const auto* longs = reinterpret_cast<const long*>(data);
+    values.assign(longs, longs + count);
+  }
+  if (data != nullptr) {
+    XFree(data);
+  }
+  return values;
+}
+
 void AskWindowManager(Display* display, Window window, Atom request,
                       const std::array<long, 5>& data) {
   XEvent message = {};

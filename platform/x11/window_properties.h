@@ -27,6 +27,9 @@ std::vector<long> IconProperty(const DecodedPicture& picture);
 
 void SetLongs(Display* display, Window window, Atom property, Atom type,
               const std::vector<long>& values);
+// The format-32 values of a property of `type` (at most `most` of them); none when the window
+// lacks it or it has another type or format.
+std::vector<long> ReadLongs(Display* display, Window window, Atom property, Atom type, long most);
 
 // Marks a window-manager request as coming from an ordinary application.
 inline constexpr long kSourceIsApplication = 1;

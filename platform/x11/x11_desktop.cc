@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -42,6 +43,14 @@ std::int64_t MonotonicNs() {
   return NanosecondsOf(now);
 }
 
+// The shorter of two poll() timeouts, where -1 waits without end.
+int SoonerOf(int firstMs, int secondMs) {
+  if (firstMs < 0) {
+    return secondMs;
+  }
+  return secondMs < 0 ? firstMs : std::min(firstMs, secondMs);
+}
+
 // A press here moves the window, as one on a title bar would.
 bool StartsDrag(Control control) {
   return control == Control::图片框1 || control == Control::MainWindow || control == Control::标签1;
@@ -62,6 +71,7 @@ X11Desktop::X11Desktop(Display* display, StartupLoads& loads, Scale scale)
       }),
       timers_(Control::时钟_模拟点击),
       hotkeys_(display, root_),
+      clicks_(display),
       boxes_(display, atoms_, *this),
       buttons_(scale) {}
 
@@ -109,6 +119,7 @@ void X11Desktop::ForgetUnwatchedPointer() {
 }
 
 void X11Desktop::LeftClickAt(Point at) {
+  clicks_.ReleaseHeld();
   const Point root = ClickPointOnRoot(at, screenLayout_);
   pointerReading_.reset();
   XTestFakeMotionEvent(display_, DefaultScreen(display_), root.x, root.y, CurrentTime);
@@ -123,7 +134,7 @@ bool X11Desktop::RegisterGlobalHotkey(WindowHandle window, std::int32_t identifi
 }
 
 bool X11Desktop::UnregisterGlobalHotkey(WindowHandle window, std::int32_t identifier) {
-  return hotkeys_.Unregister(window, identifier);
+  return hotkeys_.Unregister(window, identifier) || windowKeys_.Remove(window, identifier);
 }
 
 void X11Desktop::PostToWindow(WindowHandle window, const Message& message) {
@@ -183,6 +194,7 @@ int X11Desktop::RunMessageLoop() {
   for (;;) {
     HandleQueuedEvents();
     ForgetUnwatchedPointer();
+    clicks_.MakeDueSteps();
     if (messages_.DispatchOne()) {
       continue;
     }
@@ -202,13 +214,14 @@ void X11Desktop::PostQuit(int exitCode) {
   messages_.RequestQuit(exitCode);
 }
 
-// Sleeps until the X connection, a timer, the pointer watch or a quit signal has something; a
-// timer's expiry is posted at once, a quit signal as a close request (the one Esc in the window
-// and the window manager's close make), and what the server sent goes into Xlib's event queue. Once
-// the watch has reported a motion it is left unpolled while a timer runs: the next reading takes
-// its reports in one go, so a moving mouse does not wake the program once per motion. The hotkeys
-// are grabbed again here, once for a burst of keyboard changes, as one `setxkbmap` or `xmodmap`
-// sends several.
+// Sleeps until the X connection, a timer, the pointer watch or a quit signal has something, or
+// until a held press is due for its release (the loop's next turn makes it); a timer's expiry is
+// posted at once, a quit signal as a close request (the one Esc in the window and the window
+// manager's close make), and what the server sent goes into Xlib's event queue. Once the watch has
+// reported a motion it is left unpolled while a timer runs: the next reading takes its reports in
+// one go, so a moving mouse does not wake the program once per motion. The hotkeys, and the keys of
+// the window, are taken up again here, once for a burst of keyboard changes, as one `setxkbmap` or
+// `xmodmap` sends several.
 void X11Desktop::WaitForInput() {
   if (setUpPending_ && !window_->IsShown()) {
     CompleteSetUp();
@@ -216,6 +229,7 @@ void X11Desktop::WaitForInput() {
   if (keyboardChanged_) {
     keyboardChanged_ = false;
     hotkeys_.Regrab();
+    windowKeys_.Remap(KeyboardNow());
   }
   FlushRequests();
   if (XQLength(display_) > 0) {
@@ -231,7 +245,8 @@ void X11Desktop::WaitForInput() {
     fds.push_back({.fd = quitSignals_.Descriptor(), .events = POLLIN, .revents = 0});
   }
   timers_.AddPollEntries(fds);
-  if (poll(fds.data(), fds.size(), timers_.PollTimeoutMs(MonotonicNs())) < 0) {
+  const int timeoutMs = SoonerOf(timers_.PollTimeoutMs(MonotonicNs()), clicks_.NextStepInMs());
+  if (poll(fds.data(), fds.size(), timeoutMs) < 0) {
     return;
   }
   if (fds.front().revents != 0) {
@@ -265,6 +280,10 @@ void X11Desktop::HandleQueuedEvents() {
     ForgetUnwatchedPointer();
     XEvent event;
     XNextEvent(display_, &event);
+    // Taken before an input method may filter it, so that the key's next press is no repeat.
+    if (event.type == KeyRelease && event.xkey.window != root_) {
+      windowKeys_.OnKeyRelease(static_cast<std::uint8_t>(event.xkey.keycode), event.xkey.time);
+    }
     if (!XFilterEvent(&event, None)) {
       HandleEvent(event);
     }
@@ -355,7 +374,18 @@ void X11Desktop::HandleEvent(XEvent& event) {
   }
 }
 
+// A window key's press is the key's alone; any other goes to the edit boxes, and Esc there asks
+// the window to close, whatever keys the program has.
 void X11Desktop::OnKeyPress(XKeyEvent& event) {
+  const WindowKeyPress press =
+      windowKeys_.OnKeyPress(static_cast<std::uint8_t>(event.keycode), event.state, event.time);
+  if (press.fired) {
+    PostToWindow(press.fired->owner,
+                 {kHotkeyMessage, static_cast<std::uintptr_t>(press.fired->identifier), 0});
+  }
+  if (press.taken) {
+    return;
+  }
   if (boxes_.OnKeyPress(event) == BoxKey::Escape) {
     PostCloseRequest();
   }
@@ -464,6 +494,7 @@ void X11Desktop::DestroyMainWindow() {
   timers_.StopAll();
   pointerWatch_.reset();
   hotkeys_.ReleaseAll();
+  windowKeys_.Clear();
   messages_.DropAll();
   boxes_.CloseInputMethod();
   painter_.reset();
@@ -540,6 +571,7 @@ LocalTime X11Desktop::ReadLocalTime() {
 }
 
 void X11Desktop::EndWithFatalError(std::string_view message) {
+  clicks_.ReleaseHeld();
   std::fprintf(stderr, "pindrel: %.*s\n", static_cast<int>(message.size()), message.data());
   std::exit(-1);
 }

@@ -8,7 +8,9 @@
 // window's place on the screen) are the server's device pixels at any scale.
 //
 // Implements every operation of PlatformOps. The edit boxes, their keys, mouse, focus, clipboard
-// and input method are EditBoxes'. Does not show an error box (the fatal message goes to stderr).
+// and input method are EditBoxes'; the clicks of other buttons, double clicks and held presses
+// are XTestClicks'; the keys that act only in the window are WindowKeys'. Does not show an error
+// box (the fatal message goes to stderr).
 #pragma once
 
 #include <X11/Xlib.h>
@@ -33,8 +35,10 @@
 #include "platform/x11/screen_coordinates.h"
 #include "platform/x11/startup_loads.h"
 #include "platform/x11/window_drag.h"
+#include "platform/x11/window_keys.h"
 #include "platform/x11/window_painter.h"
 #include "platform/x11/x_resources.h"
+#include "platform/x11/xtest_clicks.h"
 
 namespace pindrel::x11 {
 
@@ -70,6 +74,16 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
   void StartTimer(Control timer, std::int32_t periodMs) override;
   void StopTimer(Control timer) override;
   LocalTime ReadLocalTime() override;
+  void ClickAt(Point at, const ClickStyle& style) override;
+  std::optional<Rect> MonitorAt(Point at) override;
+  bool RegisterWindowKey(WindowHandle window, std::int32_t identifier, std::uint32_t modifiers,
+                         std::uint32_t key) override;
+  void SetTopmost(bool topmost) override;
+  std::int64_t MonotonicMs() override;
+  std::string DefaultSettingsPath() override;
+  std::optional<std::string> ReadFileContent(std::string_view path, bool& missing) override;
+  bool ReplaceFileContent(std::string_view path, std::string_view bytes) override;
+  std::uint32_t SystemRandomNumber() override;
   [[noreturn]] void EndWithFatalError(std::string_view message) override;
 
  private:
@@ -95,6 +109,7 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
   void ForgetUnwatchedPointer();
   void HandleEvent(XEvent& event);
   void OnKeyPress(XKeyEvent& event);
+  KeyboardLayout KeyboardNow() const;
   void OnButtonPress(const XButtonEvent& event);
   void OnButtonRelease(const XButtonEvent& event);
   void OnMotion(const XMotionEvent& event);
@@ -112,6 +127,8 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
   MessageModel messages_;
   TimerTable timers_;
   HotkeyGrabs hotkeys_;
+  WindowKeys windowKeys_;
+  XTestClicks clicks_;
   QuitSignals quitSignals_;
   ControlEvents* events_ = nullptr;
   std::unique_ptr<MainWindow> window_;

@@ -73,18 +73,30 @@ bool FakeDesktop::HoldsKey(std::uint32_t key) const {
 }
 
 void FakeDesktop::PressKey(std::uint32_t key) {
+  PressKeyWith(0, key);
+}
+
+void FakeDesktop::PressKeyWith(std::uint32_t modifiers, std::uint32_t key) {
   if (keysHeldElsewhere_.contains(key)) {
     return;
   }
   for (const Hotkey& hotkey : hotkeys_) {
-    if (hotkey.key == key && hotkey.modifiers == 0) {
+    if (hotkey.key == key && hotkey.modifiers == modifiers) {
       PostToWindow(hotkey.window, {kHotkeyMessage, static_cast<std::uintptr_t>(hotkey.identifier)});
       return Pump();
     }
   }
-  // A key nobody holds reaches the active window; Esc there asks it to close.
+  // A key nobody holds reaches the active window: a key of the window's own there, else Esc asks
+  // the window to close.
   const bool active = WindowVisible() && placement_ != Placement::Minimised;
-  if (key == vk::kEscape && active) {
+  for (const Hotkey& windowKey : windowKeys_) {
+    if (active && windowKey.key == key && windowKey.modifiers == modifiers) {
+      PostToWindow(windowKey.window,
+                   {kHotkeyMessage, static_cast<std::uintptr_t>(windowKey.identifier)});
+      return Pump();
+    }
+  }
+  if (key == vk::kEscape && modifiers == 0 && active) {
     PostToWindow(HandleOf(Control::MainWindow), {kCloseMessage});
     Pump();
   }
@@ -258,6 +270,58 @@ void FakeDesktop::LeftClickAt(Point at) {
   buttonEvents_.push_back({.press = true, .at = at, .timeMs = nowMs_});
   buttonEvents_.push_back({.press = false, .at = at, .timeMs = nowMs_});
   LandClickOnOwnWindow(at);
+}
+
+// Each press is released `holdMs` later on the desktop's clock; the test reads both from the
+// recorded events.
+void FakeDesktop::ClickAt(Point at, const ClickStyle& style) {
+  if (style == ClickStyle{}) {
+    return LeftClickAt(at);
+  }
+  cursor_ = at;
+  for (int click = 0; click < (style.doubleClick ? 2 : 1); ++click) {
+    buttonEvents_.push_back({true, at, nowMs_, style.button});
+    buttonEvents_.push_back({false, at, nowMs_ + style.holdMs, style.button});
+  }
+}
+
+std::optional<Rect> FakeDesktop::MonitorAt(Point at) {
+  for (const Rect& monitor : monitors_) {
+    if (monitor.Contains(at)) {
+      return monitor;
+    }
+  }
+  if (!monitors_.empty()) {
+    return monitors_.front();
+  }
+  return Rect{0, 0, screenWidth_, screenHeight_};
+}
+
+bool FakeDesktop::RegisterWindowKey(WindowHandle window, std::int32_t identifier,
+                                    std::uint32_t modifiers, std::uint32_t key) {
+  windowKeys_.push_back({window, identifier, modifiers, key});
+  return true;
+}
+
+std::optional<std::string> FakeDesktop::ReadFileContent(std::string_view path, bool& missing) {
+  if (unreadable.contains(path)) {
+    missing = false;
+    return std::nullopt;
+  }
+  const auto found = files.find(path);
+  missing = found == files.end();
+  if (missing) {
+    return std::nullopt;
+  }
+  return found->second;
+}
+
+bool FakeDesktop::ReplaceFileContent(std::string_view path, std::string_view bytes) {
+  if (unwritable.contains(path)) {
+    return false;
+  }
+  files.insert_or_assign(std::string(path), std::string(bytes));
+  return true;
 }
 
 // An injected click over one of the window's picture buttons reaches it through the queue, after

@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,6 +29,7 @@ struct ButtonEvent {
   bool press = false;  // else a release
   Point at;
   std::int64_t timeMs = 0;
+  MouseButton button = MouseButton::Primary;
 };
 
 enum class Placement : std::uint8_t { Normal, Minimised, Maximised };
@@ -36,6 +39,7 @@ class FakeDesktop final : public PlatformOps {
   // What RunMessageLoop() returns when the queue ran dry before a quit request: the loop would
   // now wait for the test's next action.
   static constexpr int kLoopWaiting = -12345;
+  static constexpr std::string_view kSettingsPath = "/home/user/.config/pindrel/pindrel.conf";
 
   FakeDesktop();
   FakeDesktop(const FakeDesktop&) = delete;
@@ -50,6 +54,14 @@ class FakeDesktop final : public PlatformOps {
   void ReleaseKeyElsewhere(std::uint32_t key) { keysHeldElsewhere_.erase(key); }
   void FailWindowCreation() { windowCreationFails_ = true; }
   void PressKey(std::uint32_t key);
+  void PressKeyWith(std::uint32_t modifiers, std::uint32_t key);
+  // The desktop's monitors, in place of the one screen.
+  void SetMonitors(std::vector<Rect> monitors) { monitors_ = std::move(monitors); }
+  // Files the program may read and write, by path; a path in `unreadable` refuses every read,
+  // one in `unwritable` every write.
+  std::map<std::string, std::string, std::less<>> files;
+  std::set<std::string, std::less<>> unreadable;
+  std::set<std::string, std::less<>> unwritable;
   void AdvanceClock(std::int64_t ms);
   void SetLocalTime(const LocalTime& time);
   void TypeInto(Control box, std::string_view text);
@@ -84,11 +96,16 @@ class FakeDesktop final : public PlatformOps {
   // The messages that reached the control's own procedure, apart from the desktop's timer messages.
   const std::vector<Message>& MessagesAtBaseProcedure(Control control) const;
   std::optional<int> ExitCode() const { return exitCode_; }
+  bool Topmost() const { return topmost_; }
   const std::optional<std::string>& FatalMessage() const { return fatalMessage_; }
 
   // PlatformOps.
   std::optional<Point> CursorPosition() override;
   void LeftClickAt(Point at) override;
+  void ClickAt(Point at, const ClickStyle& style) override;
+  std::optional<Rect> MonitorAt(Point at) override;
+  bool RegisterWindowKey(WindowHandle window, std::int32_t identifier, std::uint32_t modifiers,
+                         std::uint32_t key) override;
   bool RegisterGlobalHotkey(WindowHandle window, std::int32_t identifier, std::uint32_t modifiers,
                             std::uint32_t key) override;
   bool UnregisterGlobalHotkey(WindowHandle window, std::int32_t identifier) override;
@@ -108,9 +125,15 @@ class FakeDesktop final : public PlatformOps {
   bool IsMainWindowVisible() override { return WindowVisible(); }
   std::string ReadControlText(Control control) override;
   void WriteControlText(Control control, std::string_view text) override;
+  void SetTopmost(bool topmost) override { topmost_ = topmost; }
   void StartTimer(Control timer, std::int32_t periodMs) override;
   void StopTimer(Control timer) override;
   LocalTime ReadLocalTime() override;
+  std::int64_t MonotonicMs() override { return nowMs_; }
+  std::string DefaultSettingsPath() override { return std::string(kSettingsPath); }
+  std::optional<std::string> ReadFileContent(std::string_view path, bool& missing) override;
+  bool ReplaceFileContent(std::string_view path, std::string_view bytes) override;
+  std::uint32_t SystemRandomNumber() override { return ++systemRandom_; }
   [[noreturn]] void EndWithFatalError(std::string_view message) override;
 
  private:
@@ -171,7 +194,11 @@ class FakeDesktop final : public PlatformOps {
   std::optional<std::string> fatalMessage_;
 
   std::vector<Hotkey> hotkeys_;
+  std::vector<Hotkey> windowKeys_;
   std::set<std::uint32_t> keysHeldElsewhere_;
+  bool topmost_ = false;
+  std::vector<Rect> monitors_;
+  std::uint32_t systemRandom_ = 1000;
 
   std::int64_t nowMs_ = 0;
   std::array<std::optional<RunningTimer>, kWindowCount> timers_;

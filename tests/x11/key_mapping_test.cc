@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "options/key_chord.h"
+
 // After GoogleTest, whose own names the X macros would otherwise replace.
 #include <X11/X.h>
 #include <X11/keysym.h>
@@ -31,6 +36,144 @@ TEST(KeyMapping, ModifierFlagsBecomeXMasks) {
             static_cast<unsigned>(ControlMask | ShiftMask));
   EXPECT_EQ(ModifierMaskOf(kModAlt | kModControl | kModShift | 8),
             static_cast<unsigned>(Mod1Mask | ControlMask | ShiftMask));
+}
+
+// Every key a user can name in a key chord, as the name reads it.
+TEST(KeyMapping, EveryNamedKeyHasItsKeysym) {
+  struct Case {
+    const char* name;
+    unsigned long keysym;
+  };
+  for (const Case& c : {
+           Case{"A", XK_a},
+           Case{"q", XK_q},
+           Case{"Z", XK_z},
+           Case{"0", XK_0},
+           Case{"9", XK_9},
+           Case{"F1", XK_F1},
+           Case{"F13", XK_F13},
+           Case{"F24", XK_F24},
+           Case{"NumPad0", XK_KP_0},
+           Case{"NumPad5", XK_KP_5},
+           Case{"NumPad9", XK_KP_9},
+           Case{"Esc", XK_Escape},
+           Case{"Tab", XK_Tab},
+           Case{"Enter", XK_Return},
+           Case{"Space", XK_space},
+           Case{"Backspace", XK_BackSpace},
+           Case{"Pause", XK_Pause},
+           Case{"PageUp", XK_Page_Up},
+           Case{"PageDown", XK_Page_Down},
+           Case{"End", XK_End},
+           Case{"Home", XK_Home},
+           Case{"Left", XK_Left},
+           Case{"Up", XK_Up},
+           Case{"Right", XK_Right},
+           Case{"Down", XK_Down},
+           Case{"PrintScreen", XK_Print},
+           Case{"Insert", XK_Insert},
+           Case{"Delete", XK_Delete},
+           Case{"ScrollLock", XK_Scroll_Lock},
+           Case{"Multiply", XK_KP_Multiply},
+           Case{"Add", XK_KP_Add},
+           Case{"Subtract", XK_KP_Subtract},
+           Case{"Decimal", XK_KP_Decimal},
+           Case{"Divide", XK_KP_Divide},
+       }) {
+    const std::optional<KeyChord> chord = ParseKeyChord(c.name);
+    ASSERT_TRUE(chord) << c.name;
+    EXPECT_EQ(KeysymOfVirtualKey(chord->key), c.keysym) << c.name;
+  }
+}
+
+// Any key the chords can name, now or after a name is added, reaches the desktop.
+TEST(KeyMapping, EveryKeyAChordCanNameHasAKeysym) {
+  std::vector<std::string> unmapped;
+  for (std::uint32_t key = 1; key < 256; ++key) {
+    const std::string name = KeyChordName({0, key});
+    if (ParseKeyChord(name) == KeyChord{0, key} && !KeysymOfVirtualKey(key)) {
+      unmapped.push_back(name);
+    }
+  }
+  EXPECT_EQ(unmapped, std::vector<std::string>{});
+}
+
+// Win is the modifier the keyboard's Super keys set, wherever the keymap put them; the Alt, Ctrl
+// and Shift flags stay as they are.
+TEST(KeyMapping, WinBecomesTheSuperModifier) {
+  struct Case {
+    std::uint32_t flags;
+    unsigned superMask;
+    unsigned mask;
+  };
+  for (const Case& c : {
+           Case{kModWin, Mod4Mask, Mod4Mask},
+           Case{kModWin, Mod3Mask, Mod3Mask},
+           Case{kModControl | kModWin, Mod4Mask, ControlMask | Mod4Mask},
+           Case{kModAlt | kModShift, Mod3Mask, Mod1Mask | ShiftMask},
+           Case{0, Mod4Mask, 0},
+       }) {
+    EXPECT_EQ(ModifierMaskOf(c.flags, c.superMask), c.mask) << c.flags << " " << c.superMask;
+  }
+}
+
+// A key press's modifiers, the locks left out: NumLock wherever the keyboard has it, the
+// pointer's buttons and the keyboard group (bits above the eight modifiers) ignored.
+TEST(KeyMapping, PressModifiersLeaveTheLocksOut) {
+  struct Case {
+    unsigned state;
+    unsigned numLockMask;
+    unsigned modifiers;
+  };
+  for (const Case& c : {
+           Case{ControlMask | LockMask | Mod2Mask, Mod2Mask, ControlMask},
+           Case{ControlMask | Mod2Mask, Mod3Mask, ControlMask | Mod2Mask},
+           Case{Mod3Mask | Mod4Mask, Mod3Mask, Mod4Mask},
+           Case{ShiftMask | Mod5Mask, 0, ShiftMask | Mod5Mask},
+           Case{Mod1Mask | Button1Mask | (1U << 13), Mod2Mask, Mod1Mask},
+       }) {
+    EXPECT_EQ(PressModifiers(c.state, c.numLockMask), c.modifiers) << c.state;
+  }
+}
+
+// The modifier map as `xmodmap -pm` shows it: eight rows (shift, lock, control, mod1 .. mod5) of
+// four keycodes, 0 for an empty place.
+TEST(KeyMapping, ModifierSetByAKeyIsFoundInTheModifierMap) {
+  // clang-format off
+  const std::vector<std::uint8_t> usual = {
+      50, 62, 0, 0,       // shift: Shift_L, Shift_R
+      66, 0, 0, 0,        // lock: Caps_Lock
+      37, 105, 0, 0,      // control
+      64, 108, 205, 0,    // mod1: Alt_L, Alt_R, Meta_L
+      77, 0, 0, 0,        // mod2: Num_Lock
+      0, 0, 0, 0,         // mod3
+      133, 134, 206, 207, // mod4: Super_L, Super_R, Super_L, Hyper_L
+      92, 203, 0, 0,      // mod5
+  };
+  // Num_Lock moved to mod3 and Super to mod5 by `xmodmap`.
+  const std::vector<std::uint8_t> moved = {
+      50, 62, 0, 0,  66, 0, 0, 0,  37, 105, 0, 0,  64, 108, 0, 0,
+      0, 0, 0, 0,    77, 0, 0, 0,  0, 0, 0, 0,     134, 0, 0, 0,
+  };
+  // clang-format on
+  struct Case {
+    const char* what;
+    const std::vector<std::uint8_t>& map;
+    std::vector<std::uint8_t> keycodes;
+    unsigned mask;
+  };
+  for (const Case& c : {
+           Case{"NumLock", usual, {77}, Mod2Mask},
+           Case{"Super on either of its keycodes", usual, {206}, Mod4Mask},
+           Case{"Super_L or Super_R", usual, {133, 134}, Mod4Mask},
+           Case{"NumLock moved", moved, {77}, Mod3Mask},
+           Case{"Super_R alone on mod5", moved, {133, 134}, Mod5Mask},
+           Case{"a key on no modifier", usual, {10}, 0},
+           Case{"a key the keyboard lacks is no empty place", usual, {0}, 0},
+           Case{"no keys", usual, {}, 0},
+       }) {
+    EXPECT_EQ(ModifierSetBy(c.map, 4, c.keycodes), c.mask) << c.what;
+  }
 }
 
 TEST(KeyMapping, EveryLockCombination) {

@@ -144,6 +144,41 @@ TEST(ClickPoint, EquallyNearMonitorsGiveItToTheFirstListed) {
   EXPECT_EQ(ClickPointOnRoot(halfway, LayoutOf(root, {right, left})), (Point{201, 50}));
 }
 
+// The monitor a point is on, in the program's coordinates, for stopping in a corner of it: the
+// one a click at the point would land on.
+TEST(MonitorPlace, TheMonitorThatShowsThePointElseTheNearest) {
+  // The gapped layout of the clicks above: the left monitor at the root's (0,0), the primary one
+  // at (1600,120), which is the program's (0,0).
+  const ScreenLayout gapped =
+      LayoutOf({0, 0, 3200, 1200}, {{{0, 0, 1280, 1024}, false}, {{1600, 120, 1600, 1080}, true}});
+  const ScreenLayout bare = LayoutOf({0, 0, 1024, 768}, {});
+  const ScreenLayout overhanging = LayoutOf({0, 0, 1920, 1080}, {{{0, 0, 2500, 1080}, true}});
+  const Rect primary = {0, 0, 1600, 1080};
+  const Rect left = {-1600, -120, 1280, 1024};
+  struct Case {
+    const char* point;
+    const ScreenLayout& layout;
+    Point screen;
+    Rect monitor;
+  };
+  const Case cases[] = {
+      {"on the primary", gapped, {10, 10}, primary},
+      {"on the left monitor", gapped, {-1000, 500}, left},
+      {"in the gap, nearer the primary", gapped, {-100, 300}, primary},
+      {"in the gap, nearer the left monitor", gapped, {-300, 300}, left},
+      {"far beyond the left edge", gapped, {kLeast, 0}, left},
+      {"far beyond the right edge", gapped, {kMost, kMost}, primary},
+      {"no monitor: the root window", bare, {5000, 5000}, {0, 0, 1024, 768}},
+      {"a monitor past the root keeps its whole place",
+       overhanging,
+       {3000, 10},
+       {0, 0, 2500, 1080}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MonitorPlaceAt(c.screen, c.layout), c.monitor) << c.point;
+  }
+}
+
 // A primary monitor on the right of another: the left one lies at negative x.
 TEST(ScreenCoordinates, MonitorLeftOfPrimaryIsNegative) {
   const Rect primary = {1920, 0, 1920, 1080};

@@ -1,11 +1,14 @@
-// pindrel_click_recorder: a plain borderless window that writes one line per left-button press
-// and release it receives, flushed at once, to a log file:
+// pindrel_click_recorder: a plain borderless window that writes one line per mouse-button press
+// and release and per key press it receives, flushed at once, to a log file:
 //
 //   ready <qpc ms> <unix ms>               once, when the window is on the screen
-//   down|up <screen x> <screen y> <qpc ms> <unix ms>
+//   down|up <screen x> <screen y> <qpc ms> <unix ms> left|right|middle [double]
+//   key <virtual-key code> <qpc ms> <unix ms>
 //
-// qpc ms comes from QueryPerformanceCounter (for intervals between lines); unix ms is the wall
-// clock in milliseconds since 1970, which a test script compares with its own clock.
+// The buttons are the physical ones Windows reports. A press that Windows makes the second press
+// of a double click (the window takes double clicks) is marked "double". qpc ms comes from
+// QueryPerformanceCounter (for intervals between lines); unix ms is the wall clock in
+// milliseconds since 1970, which a test script compares with its own clock.
 //
 //   pindrel_click_recorder.exe LOG X Y WIDTH HEIGHT
 #include <windows.h>
@@ -33,22 +36,53 @@ long long UnixMilliseconds() {
   return (ticks - kEpochIn100ns) / 10000;
 }
 
-void LogEvent(const char* what, LPARAM clientPoint, HWND window) {
+// What a button message says: a press or a release, of which button, and whether the press is
+// the second of a double click.
+struct ButtonMessage {
+  UINT message;
+  const char* what;
+  const char* button;
+  const char* mark;
+};
+
+constexpr ButtonMessage kButtonMessages[] = {
+    {WM_LBUTTONDOWN, "down", "left", ""},
+    {WM_LBUTTONDBLCLK, "down", "left", " double"},
+    {WM_LBUTTONUP, "up", "left", ""},
+    {WM_RBUTTONDOWN, "down", "right", ""},
+    {WM_RBUTTONDBLCLK, "down", "right", " double"},
+    {WM_RBUTTONUP, "up", "right", ""},
+    {WM_MBUTTONDOWN, "down", "middle", ""},
+    {WM_MBUTTONDBLCLK, "down", "middle", " double"},
+    {WM_MBUTTONUP, "up", "middle", ""},
+};
+
+void LogButton(const ButtonMessage& button, LPARAM clientPoint, HWND window) {
   POINT point = {static_cast<short>(LOWORD(clientPoint)), static_cast<short>(HIWORD(clientPoint))};
   ClientToScreen(window, &point);
-  std::fprintf(g_log, "%s %ld %ld %.3f %lld\n", what, point.x, point.y, QpcMilliseconds(),
+  std::fprintf(g_log, "%s %ld %ld %.3f %lld %s%s\n", button.what, point.x, point.y,
+               QpcMilliseconds(), UnixMilliseconds(), button.button, button.mark);
+  std::fflush(g_log);
+}
+
+void LogKey(WPARAM key) {
+  std::fprintf(g_log, "key %u %.3f %lld\n", static_cast<unsigned>(key), QpcMilliseconds(),
                UnixMilliseconds());
   std::fflush(g_log);
 }
 
 LRESULT CALLBACK RecorderProc(HWND window, UINT message, WPARAM first, LPARAM second) {
+  for (const ButtonMessage& button : kButtonMessages) {
+    if (button.message == message) {
+      LogButton(button, second, window);
+      return 0;
+    }
+  }
   switch (message) {
-    case WM_LBUTTONDOWN:
-      LogEvent("down", second, window);
-      return 0;
-    case WM_LBUTTONUP:
-      LogEvent("up", second, window);
-      return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      LogKey(first);
+      return DefWindowProcW(window, message, first, second);
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -71,6 +105,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   }
 
   WNDCLASSW windowClass = {};
+  windowClass.style = CS_DBLCLKS;
   windowClass.lpfnWndProc = RecorderProc;
   windowClass.hInstance = instance;
   windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);

@@ -1,7 +1,8 @@
 // pindrel_probe: reads Pindrel's main window from another process and prints what a test needs,
 // one "key=value" line each, in UTF-8:
 //
-//   windows=HWND ...          every top-level window titled like Pindrel's, in z-order
+//   windows=HWND ...          every top-level window whose title begins as Pindrel's does (the
+//                             rest names the keys, which the user may choose), in z-order
 //   hwnd=HWND                 the window read below (the topmost, or the one given)
 //   title=TEXT
 //   rect=X Y W H              outer rectangle in screen pixels
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr wchar_t kTitle[] = L"PindrelV1.0（按F4隐藏!按Esc停止退出）";
+constexpr wchar_t kTitleStart[] = L"PindrelV1.0（";
 constexpr UINT kTextTimeoutMs = 2000;
 
 std::string Utf8(const std::wstring& text) {
@@ -67,7 +68,7 @@ std::wstring TextOf(HWND window) {
 BOOL CALLBACK CollectTitled(HWND window, LPARAM found) {
   wchar_t title[128] = {};
   GetWindowTextW(window, title, 128);
-  if (std::wcscmp(title, kTitle) == 0) {
+  if (std::wcsncmp(title, kTitleStart, std::wcslen(kTitleStart)) == 0) {
     reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
   }
   return TRUE;

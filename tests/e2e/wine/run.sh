@@ -33,6 +33,7 @@ source tests/e2e/wine/second_copy.sh
 source tests/e2e/wine/english_system.sh
 source tests/e2e/wine/held_hotkeys.sh
 source tests/e2e/wine/edit_keys.sh
+source tests/e2e/wine/options.sh
 source tests/e2e/wine/screen_scales.sh
 
 prepare_wine_prefix test
@@ -60,5 +61,6 @@ run_scenario second_copy
 run_scenario english_system
 run_scenario held_hotkeys
 run_scenario edit_keys
+run_scenario options
 run_scenario screen_scales
 finish_suite
