@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "options/key_chord.h"
 #include "ui/control_table.h"
 
 namespace pindrel {
@@ -72,6 +73,11 @@ void NameChosenKeys(PlatformOps& platform, const Options& options) {
     if (changed) {
       platform.WriteControlText(keyed.control, text);
     }
+  }
+  // The start button's pictures name F9; without a start key they name none.
+  const KeyChord& start = options.KeyOf(KeyAction::Start);
+  if (start != KeyChord{0, vk::kF9}) {
+    platform.SetStartKeyCaption(start.IsNone() ? std::string() : KeyChordName(start));
   }
 }
 

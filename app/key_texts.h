@@ -1,6 +1,7 @@
 // The window's texts that name a key, following the keys the user chose: the title and its label
-// 提示标签9 (the hide and quit keys), 提示标签7 and 提示标签8 (the capture keys), and the capture
-// messages. With the default keys every text stays as it is.
+// 提示标签9 (the hide and quit keys), 提示标签7 and 提示标签8 (the capture keys), the capture
+// messages, and the start button's key caption. With the default keys every text and picture stays
+// as it is.
 #pragma once
 
 #include <string>
@@ -14,7 +15,8 @@ namespace pindrel {
 // The name the texts give the key of `action`: the chosen key's name, or 无 for no key.
 std::string ShownKeyName(const Options& options, KeyAction action);
 
-// Rewrites the window's texts that name a key whose choice differs from the default.
+// Rewrites the window's texts that name a key whose choice differs from the default, and has the
+// start button name a start key other than F9.
 void NameChosenKeys(PlatformOps& platform, const Options& options);
 
 }  // namespace pindrel

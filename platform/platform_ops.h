@@ -152,6 +152,10 @@ class PlatformOps : public LocalClock {
   virtual void WriteControlText(Control control, std::string_view text) = 0;
   // Keeps the window above other windows, or lets it go back among them.
   virtual void SetTopmost(bool topmost) = 0;
+  // Shows "(NAME)" for `keyName` ("Ctrl+F9") under 启动 on the start button in place of "(F9)", in
+  // each of its looks and at whatever scale the window has now or takes later; an empty name
+  // leaves the button with 启动 alone. The program calls it only when the start key is not F9.
+  virtual void SetStartKeyCaption(std::string_view keyName) = 0;
 
   // Timers: a running timer raises the Periodic event of its control every `periodMs`, the first
   // time `periodMs` after the start, through the message loop, never more than one waiting.

@@ -2,6 +2,9 @@
 // names and nothing else, and the points and pauses stay those of the seed.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/program.h"
 #include "fake/fake_desktop.h"
 
@@ -238,6 +241,30 @@ TEST_F(ProgramOptionsTest, WithTheDefaultKeysNoTextIsRewritten) {
   for (const Control label :
        {Control::MainWindow, Control::提示标签9, Control::提示标签7, Control::提示标签8}) {
     EXPECT_EQ(desktop.WriteCount(label), 0) << RowOf(label).nameText;
+  }
+}
+
+TEST(StartButtonKeyTest, TheStartButtonIsToldOnlyOfAStartKeyOtherThanF9) {
+  struct Case {
+    KeyAction changed;
+    KeyChord chord;
+    std::vector<std::string> captions;
+  };
+  const Case cases[] = {
+      {KeyAction::Start, {kModControl, vk::kF9}, {"Ctrl+F9"}},
+      {KeyAction::Start, {kModAlt | kModShift, 'Q'}, {"Alt+Shift+Q"}},
+      {KeyAction::Start, {}, {""}},
+      {KeyAction::Start, {0, vk::kF9}, {}},
+      {KeyAction::Hide, {0, vk::kF9}, {}},
+      {KeyAction::TopLeft, {kModControl, vk::kF7}, {}},
+  };
+  for (const Case& c : cases) {
+    Options options;
+    options.keys[static_cast<std::size_t>(c.changed)] = c.chord;
+    FakeDesktop desktop;
+    Program program(desktop, Chosen(options));
+    desktop.Launch(program);
+    EXPECT_EQ(desktop.StartKeyCaptions(), c.captions) << KeyChordName(c.chord);
   }
 }
 

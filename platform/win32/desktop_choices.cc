@@ -1,6 +1,6 @@
 // The Windows desktop's side of the user's choices: other buttons, double clicks and held
 // presses, the monitor under a point, keys of the window's scope, the window above others, the
-// settings file, the clock and the system's randomness.
+// start button's key caption, the settings file, the clock and the system's randomness.
 #include "platform/win32/settings_files.h"
 #include "platform/win32/system_random.h"
 #include "platform/win32/win32_desktop.h"
@@ -56,6 +56,12 @@ void Win32Desktop::SetTopmost(bool topmost) {
   if (const HWND window = WindowOf(Control::MainWindow)) {
     SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
+void Win32Desktop::SetStartKeyCaption(std::string_view keyName) {
+  if (mainWindow_) {
+    mainWindow_->SetStartKeyCaption(keyName);
   }
 }
 

@@ -29,7 +29,7 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, ControlEvents
     return nullptr;
   }
   const Scale scale = ScaleOfPrimaryMonitor();
-  std::optional<SkinBitmaps> skin = SkinBitmaps::Load(instance, scale);
+  std::optional<SkinBitmaps> skin = SkinBitmaps::Load(instance, scale, kPicturedStartKey);
   if (!skin) {
     return nullptr;
   }
@@ -147,7 +147,7 @@ LRESULT MainWindow::OnMessage(HWND window, UINT message, WPARAM first, LPARAM se
 // The new fonts and pictures take the place of the old ones, which live until every control has
 // let go of them.
 void MainWindow::ChangeScale(Scale scale, const RECT& suggested) {
-  std::optional<SkinBitmaps> skin = SkinBitmaps::Load(instance_, scale);
+  std::optional<SkinBitmaps> skin = SkinBitmaps::Load(instance_, scale, startKey_);
   if (!skin) {
     return;
   }
@@ -159,6 +159,19 @@ void MainWindow::ChangeScale(Scale scale, const RECT& suggested) {
                SWP_NOZORDER | SWP_NOACTIVATE);
   PlaceControls();
   RedrawWindow(window_.Get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// The whole skin is loaded anew, as for a change of scale, and the button painted from it.
+void MainWindow::SetStartKeyCaption(std::string_view keyName) {
+  std::optional<SkinBitmaps> skin = SkinBitmaps::Load(instance_, scale_, keyName);
+  if (!skin) {
+    return;
+  }
+  startKey_ = keyName;
+  skin_ = std::move(*skin);
+  if (const HWND button = HandleOf(Control::开始模拟)) {
+    InvalidateRect(button, nullptr, FALSE);
+  }
 }
 
 LRESULT MainWindow::OnColourEdit(HWND window, HDC dc, HWND box) {

@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/platform_ops.h"
@@ -31,6 +33,7 @@
 #include "platform/win32/window_object.h"
 #include "ui/control_table.h"
 #include "ui/scale.h"
+#include "ui/skin/start_key_caption.h"
 
 namespace pindrel {
 
@@ -85,6 +88,10 @@ class MainWindow final : public WindowObject {
 
   Scale CurrentScale() const { return scale_; }
 
+  // Redraws the start button's pictures naming `keyName` (an empty name: none) in place of F9, at
+  // this scale and every one the window takes later.
+  void SetStartKeyCaption(std::string_view keyName);
+
  private:
   // Identifier of the window's own SetTimer timer, apart from the controls' row numbers.
   static constexpr UINT_PTR kHeldKeyWatch = 0x7002;
@@ -124,6 +131,7 @@ class MainWindow final : public WindowObject {
   HINSTANCE instance_;
   ControlEvents& events_;
   Scale scale_;
+  std::string startKey_{kPicturedStartKey};
   SkinBitmaps skin_;
   SkinFonts fonts_;
   std::array<std::unique_ptr<WindowObject>, kControlCount> objects_;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstring>
 #include <span>
+#include <utility>
 
 #include "platform/win32/text_conversion.h"
 #include "ui/skin/picture_decode.h"
 #include "ui/skin/scaled_pictures.h"
+#include "ui/skin/start_key_caption.h"
 
 namespace pindrel {
 
@@ -50,7 +52,9 @@ UniqueBitmap BitmapFrom(const DecodedPicture& picture) {
   return bitmap;
 }
 
-std::optional<DecodedPicture> PictureAt(HINSTANCE instance, const PictureFile& file, Scale scale) {
+// The picture as the skin has it at `scale`.
+std::optional<DecodedPicture> SkinPictureAt(HINSTANCE instance, const PictureFile& file,
+                                            Scale scale) {
   if (!scale.IsOne()) {
     return DrawPictureAt(file.picture, scale);
   }
@@ -58,16 +62,26 @@ std::optional<DecodedPicture> PictureAt(HINSTANCE instance, const PictureFile& f
   return bytes ? DecodePicture(*bytes) : std::nullopt;
 }
 
+std::optional<DecodedPicture> PictureAt(HINSTANCE instance, const PictureFile& file, Scale scale,
+                                        std::string_view startKey) {
+  std::optional<DecodedPicture> picture = SkinPictureAt(instance, file, scale);
+  if (!picture) {
+    return std::nullopt;
+  }
+  return WithStartKeyCaption(std::move(*picture), file.picture, scale, startKey);
+}
+
 }  // namespace
 
-std::optional<SkinBitmaps> SkinBitmaps::Load(HINSTANCE instance, Scale scale) {
+std::optional<SkinBitmaps> SkinBitmaps::Load(HINSTANCE instance, Scale scale,
+                                             std::string_view startKey) {
   SkinBitmaps skin;
   for (const PictureFile& file : kPictureFiles) {
     // The window's icon is the icon group resource; no control shows this picture.
     if (file.picture == Picture::Icon) {
       continue;
     }
-    const std::optional<DecodedPicture> picture = PictureAt(instance, file, scale);
+    const std::optional<DecodedPicture> picture = PictureAt(instance, file, scale, startKey);
     if (!picture || picture->width <= 0 || picture->height <= 0 ||
         picture->pixels.size() != static_cast<std::size_t>(picture->width) * picture->height * 4) {
       return std::nullopt;

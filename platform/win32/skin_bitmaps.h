@@ -1,13 +1,15 @@
 // The skin's pictures as bitmaps at the window's scale, copied onto the controls. At scale 1 they
 // are decoded from the PNG files that the resource script builds into the program (RCDATA named
-// after each file); at any other scale each is drawn anew at its control's scaled size. The program
-// icon is not among them: the window takes it from the icon group resource.
+// after each file); at any other scale each is drawn anew at its control's scaled size. The start
+// button's pictures name the start key the user chose. The program icon is not among them: the
+// window takes it from the icon group resource.
 #pragma once
 
 #include <windows.h>
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "platform/win32/unique_handles.h"
 #include "ui/scale.h"
@@ -17,8 +19,11 @@ namespace pindrel {
 
 class SkinBitmaps {
  public:
-  // None when a picture is missing from the resources or cannot be decoded or drawn.
-  static std::optional<SkinBitmaps> Load(HINSTANCE instance, Scale scale);
+  // The pictures at `scale`, the start button's naming the key `startKey` (kPicturedStartKey for
+  // the pictures as the skin has them); none when a picture is missing from the resources or
+  // cannot be decoded or drawn.
+  static std::optional<SkinBitmaps> Load(HINSTANCE instance, Scale scale,
+                                         std::string_view startKey);
 
   // The picture's size in pixels.
   SIZE SizeOf(Picture picture) const;

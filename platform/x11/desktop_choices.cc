@@ -1,6 +1,6 @@
 // The X11 desktop's side of the user's choices: other buttons, double clicks and held presses,
-// the monitor under a point, keys that act only in the window, a window kept on top, the settings
-// file, the clock and the system's randomness.
+// the monitor under a point, keys that act only in the window, a window kept on top, the start
+// button's key caption, the settings file, the clock and the system's randomness.
 #include <X11/Xlib.h>
 #include <sys/random.h>
 #include <time.h>
@@ -41,6 +41,20 @@ void X11Desktop::SetTopmost(bool topmost) {
   if (window_) {
     window_->SetTopmost(topmost);
   }
+}
+
+// The window's scale never changes, so the three pictures are redrawn once, at it.
+void X11Desktop::SetStartKeyCaption(std::string_view keyName) {
+  if (!painter_) {
+    return;
+  }
+  for (const Picture picture : {Picture::StartNormal, Picture::StartHover, Picture::StartPressed}) {
+    const std::optional<DecodedPicture> named = StartPictureNaming(picture, scale_, keyName);
+    if (named) {
+      painter_->ReplacePicture(picture, *named);
+    }
+  }
+  Repaint(Control::开始模拟);
 }
 
 std::int64_t X11Desktop::MonotonicMs() {

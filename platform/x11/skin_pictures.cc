@@ -6,10 +6,12 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/x11/pixel_format.h"
 #include "ui/skin/embedded_pictures.h"
 #include "ui/skin/scaled_pictures.h"
+#include "ui/skin/start_key_caption.h"
 
 namespace pindrel::x11 {
 
@@ -91,6 +93,22 @@ XImage* ImageOf(Display* display, Visual* visual, int depth, const DecodedPictur
   return image;
 }
 
+// The picture as a server pixmap; none when its image cannot be made.
+OwnedPixmap PixmapOf(Display* display, Drawable like, Visual* visual, int depth,
+                     const DecodedPicture& picture) {
+  XImage* image = ImageOf(display, visual, depth, picture);
+  if (image == nullptr) {
+    return {};
+  }
+  OwnedPixmap pixmap(
+      display, XCreatePixmap(display, like, static_cast<unsigned>(picture.width),
+                             static_cast<unsigned>(picture.height), static_cast<unsigned>(depth)));
+  XPutImage(display, pixmap.Get(), DefaultGC(display, DefaultScreen(display)), image, 0, 0, 0, 0,
+            static_cast<unsigned>(picture.width), static_cast<unsigned>(picture.height));
+  XDestroyImage(image);
+  return pixmap;
+}
+
 }  // namespace
 
 std::optional<DecodedPicture> DecodeEmbedded(Picture picture) {
@@ -122,31 +140,42 @@ DecodedSkin DrawSkin(Scale scale) {
   return skin;
 }
 
+std::optional<DecodedPicture> StartPictureNaming(Picture picture, Scale scale,
+                                                 std::string_view keyName) {
+  std::optional<DecodedPicture> skin =
+      scale.IsOne() ? DecodeEmbedded(picture) : DrawPictureAt(picture, scale);
+  if (!skin) {
+    return std::nullopt;
+  }
+  return WithStartKeyCaption(std::move(*skin), picture, scale, keyName);
+}
+
 std::optional<SkinPictures> SkinPictures::Upload(Display* display, Drawable like, Visual* visual,
                                                  int depth, std::optional<DecodedSkin> decoded) {
   if (!decoded) {
     return std::nullopt;
   }
   SkinPictures pictures;
-  const GC gc = DefaultGC(display, DefaultScreen(display));
   for (const PictureFile& file : kPictureFiles) {
     if (file.picture == Picture::Icon) {
       continue;
     }
-    const DecodedPicture& picture = (*decoded)[static_cast<std::size_t>(file.picture)];
-    XImage* image = ImageOf(display, visual, depth, picture);
-    if (image == nullptr) {
+    if (!pictures.Replace(display, like, visual, depth, file.picture,
+                          (*decoded)[static_cast<std::size_t>(file.picture)])) {
       return std::nullopt;
     }
-    OwnedPixmap pixmap(display, XCreatePixmap(display, like, static_cast<unsigned>(picture.width),
-                                              static_cast<unsigned>(picture.height),
-                                              static_cast<unsigned>(depth)));
-    XPutImage(display, pixmap.Get(), gc, image, 0, 0, 0, 0, static_cast<unsigned>(picture.width),
-              static_cast<unsigned>(picture.height));
-    XDestroyImage(image);
-    pictures.pixmaps_[static_cast<std::size_t>(file.picture)] = std::move(pixmap);
   }
   return pictures;
+}
+
+bool SkinPictures::Replace(Display* display, Drawable like, Visual* visual, int depth,
+                           Picture picture, const DecodedPicture& decoded) {
+  OwnedPixmap pixmap = PixmapOf(display, like, visual, depth, decoded);
+  if (!pixmap) {
+    return false;
+  }
+  pixmaps_[static_cast<std::size_t>(picture)] = std::move(pixmap);
+  return true;
 }
 
 }  // namespace pindrel::x11

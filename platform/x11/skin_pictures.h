@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "platform/x11/x_resources.h"
 #include "ui/scale.h"
@@ -24,6 +25,11 @@ std::optional<DecodedSkin> DecodeSkin();
 // Every picture of the window drawn at the size of its control at `scale` (the icon's slot stays
 // empty).
 DecodedSkin DrawSkin(Scale scale);
+// The start button's picture `picture` at `scale` as the skin has it (decoded at 1, drawn at any
+// other scale), naming the start key `keyName` (see WithStartKeyCaption); none when it cannot be
+// decoded.
+std::optional<DecodedPicture> StartPictureNaming(Picture picture, Scale scale,
+                                                 std::string_view keyName);
 
 class SkinPictures {
  public:
@@ -33,6 +39,10 @@ class SkinPictures {
                                             int depth, std::optional<DecodedSkin> decoded);
 
   Pixmap Get(Picture picture) const { return pixmaps_[static_cast<std::size_t>(picture)].Get(); }
+  // Puts `decoded` on the server in place of `picture`; false, keeping the old one, when its image
+  // cannot be made.
+  bool Replace(Display* display, Drawable like, Visual* visual, int depth, Picture picture,
+               const DecodedPicture& decoded);
 
  private:
   std::array<OwnedPixmap, kPictureCount> pixmaps_;

@@ -40,6 +40,7 @@ WindowPainter::WindowPainter(Display* display, Window window, Visual* visual, Co
     : display_(display),
       window_(window),
       visual_(visual),
+      depth_(depth),
       scale_(scale),
       windowArea_(ScaledPlace(Control::MainWindow, scale)),
       fonts_(std::move(fonts)),
@@ -49,6 +50,10 @@ WindowPainter::WindowPainter(Display* display, Window window, Visual* visual, Co
                                          static_cast<unsigned>(depth))),
       gc_(display, CreateCopyGc(display, window)),
       draw_(display, XftDrawCreate(display, backBuffer_.Get(), visual, colormap)) {}
+
+bool WindowPainter::ReplacePicture(Picture picture, const DecodedPicture& decoded) {
+  return pictures_.Replace(display_, window_, visual_, depth_, picture, decoded);
+}
 
 void WindowPainter::Repaint(Rect area, const WindowLook& look) {
   const Rect visible = Intersection(area, windowArea_);

@@ -48,6 +48,9 @@ class WindowPainter {
   void Present(Rect area);
 
   const SkinFonts& Fonts() const { return fonts_; }
+  // Shows `decoded` for `picture` from the next repaint on; false, keeping the old picture, when
+  // it cannot be put on the server.
+  bool ReplacePicture(Picture picture, const DecodedPicture& decoded);
 
  private:
   Rect PlaceOf(Control control) const;
@@ -63,6 +66,7 @@ class WindowPainter {
   Display* display_;
   Window window_;
   Visual* visual_;
+  int depth_;
   Scale scale_;
   Rect windowArea_;
   SkinFonts fonts_;

@@ -79,6 +79,7 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
   bool RegisterWindowKey(WindowHandle window, std::int32_t identifier, std::uint32_t modifiers,
                          std::uint32_t key) override;
   void SetTopmost(bool topmost) override;
+  void SetStartKeyCaption(std::string_view keyName) override;
   std::int64_t MonotonicMs() override;
   std::string DefaultSettingsPath() override;
   std::optional<std::string> ReadFileContent(std::string_view path, bool& missing) override;

@@ -97,6 +97,8 @@ class FakeDesktop final : public PlatformOps {
   const std::vector<Message>& MessagesAtBaseProcedure(Control control) const;
   std::optional<int> ExitCode() const { return exitCode_; }
   bool Topmost() const { return topmost_; }
+  // Every key name the program gave the start button, in order.
+  const std::vector<std::string>& StartKeyCaptions() const { return startKeyCaptions_; }
   const std::optional<std::string>& FatalMessage() const { return fatalMessage_; }
 
   // PlatformOps.
@@ -126,6 +128,9 @@ class FakeDesktop final : public PlatformOps {
   std::string ReadControlText(Control control) override;
   void WriteControlText(Control control, std::string_view text) override;
   void SetTopmost(bool topmost) override { topmost_ = topmost; }
+  void SetStartKeyCaption(std::string_view keyName) override {
+    startKeyCaptions_.emplace_back(keyName);
+  }
   void StartTimer(Control timer, std::int32_t periodMs) override;
   void StopTimer(Control timer) override;
   LocalTime ReadLocalTime() override;
@@ -197,6 +202,7 @@ class FakeDesktop final : public PlatformOps {
   std::vector<Hotkey> windowKeys_;
   std::set<std::uint32_t> keysHeldElsewhere_;
   bool topmost_ = false;
+  std::vector<std::string> startKeyCaptions_;
   std::vector<Rect> monitors_;
   std::uint32_t systemRandom_ = 1000;
 

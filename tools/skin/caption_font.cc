@@ -82,6 +82,15 @@ TextCoverage Compose(const std::vector<PlacedGlyph>& glyphs) {
   return text;
 }
 
+// Loads the character's glyph unhinted, in font units, into the face's glyph slot.
+void LoadUnscaled(FT_Face face, char32_t character) {
+  if (FT_Get_Char_Index(face, character) == 0 ||
+      FT_Load_Char(face, character, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0 ||
+      face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+    throw std::runtime_error("the caption font has no outline for a caption character");
+  }
+}
+
 }  // namespace
 
 struct CaptionFont::FreeType {
@@ -139,15 +148,19 @@ FlatOutline CaptionFont::Outline(skin::Caption caption) const {
   FT_Face face = freeType_->face;
   OutlineFlattener flattener;
   for (const char32_t character : skin::TextOf(caption).text) {
-    if (FT_Get_Char_Index(face, character) == 0 ||
-        FT_Load_Char(face, character, FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING) != 0 ||
-        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
-      throw std::runtime_error("the caption font has no outline for a caption character");
-    }
+    LoadUnscaled(face, character);
     flattener.AddGlyph(face->glyph->outline);
     flattener.Advance(face->glyph->advance.x);
   }
   return flattener.Result();
+}
+
+CharacterShape CaptionFont::OutlineOfCharacter(char32_t character) const {
+  FT_Face face = freeType_->face;
+  LoadUnscaled(face, character);
+  OutlineFlattener flattener;
+  flattener.AddGlyph(face->glyph->outline);
+  return {flattener.Result(), static_cast<std::int32_t>(face->glyph->advance.x)};
 }
 
 int CaptionFont::UnitsPerEm() const {

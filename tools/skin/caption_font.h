@@ -1,6 +1,7 @@
 // The start button's captions from the caption font with FreeType: rendered as grey-scale
 // anti-aliased text, trimmed to its ink and sized to fit a box, for the pictures at 96 dots per
-// inch; and as outlines in font units, for the program to draw them at any other scale.
+// inch; and as outlines in font units, for the program to draw them at any other scale, with the
+// outlines of the characters a chosen key's name is laid out from.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,12 @@ struct FlatOutline {
   std::vector<std::uint16_t> contourEnds;
 };
 
+// A character's outline as OutlineOfCharacter gives it, with storage of its own.
+struct CharacterShape {
+  FlatOutline outline;
+  std::int32_t advance = 0;
+};
+
 class CaptionFont : public skin::CaptionRenderer {
  public:
   // Throws std::runtime_error when FreeType cannot open the face.
@@ -36,6 +43,8 @@ class CaptionFont : public skin::CaptionRenderer {
   // The caption's glyphs unhinted, in font units, placed by their advances, with each curve cut
   // into straight lines that stay within one unit of it.
   FlatOutline Outline(skin::Caption caption) const;
+  // One character's glyph in the same form, its origin at the pen, with its advance.
+  CharacterShape OutlineOfCharacter(char32_t character) const;
   int UnitsPerEm() const;
 
  private:

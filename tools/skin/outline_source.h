@@ -1,5 +1,5 @@
-// Writes the captions' outlines as the C++ source ui/skin/caption_outlines.cc, which the program
-// draws its captions from at scales other than 1.
+// Writes the captions' outlines and the printable ASCII characters' as the C++ source
+// ui/skin/caption_outlines.cc, which the program draws its captions from at scales other than 1.
 #pragma once
 
 #include <filesystem>

@@ -26,6 +26,10 @@ class Canvas {
   Canvas(int width, int height, Rgb fill);
   // A canvas of fully transparent pixels.
   Canvas(int width, int height);
+  // A canvas of the pixels `bytes` holds, laid out as Bytes() gives them; `bytes` must hold
+  // `width` × `height` pixels.
+  Canvas(int width, int height, std::vector<std::uint8_t> bytes)
+      : width_(width), height_(height), bytes_(std::move(bytes)) {}
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -8,6 +8,7 @@
 
 #include "ui/skin/caption_outlines.h"
 #include "ui/skin/polygon_fill.h"
+#include "ui/skin/text_outline.h"
 
 namespace pindrel::skin {
 namespace {
@@ -19,14 +20,15 @@ struct Bounds {
   int top;
 };
 
-Bounds BoundsOf(const CaptionOutline& outline) {
-  Bounds bounds{outline.points.front().x, outline.points.front().y, outline.points.front().x,
-                outline.points.front().y};
-  for (const OutlinePoint& point : outline.points) {
-    bounds.left = std::min<int>(bounds.left, point.x);
-    bounds.right = std::max<int>(bounds.right, point.x);
-    bounds.bottom = std::min<int>(bounds.bottom, point.y);
-    bounds.top = std::max<int>(bounds.top, point.y);
+Bounds BoundsOf(const TextOutline& outline) {
+  const PolygonPoint& first = outline.points.front();
+  Bounds bounds{static_cast<int>(first.x), static_cast<int>(first.y), static_cast<int>(first.x),
+                static_cast<int>(first.y)};
+  for (const PolygonPoint& point : outline.points) {
+    bounds.left = std::min(bounds.left, static_cast<int>(point.x));
+    bounds.right = std::max(bounds.right, static_cast<int>(point.x));
+    bounds.bottom = std::min(bounds.bottom, static_cast<int>(point.y));
+    bounds.top = std::max(bounds.top, static_cast<int>(point.y));
   }
   return bounds;
 }
@@ -113,10 +115,8 @@ double AlignedShift(const std::vector<PolygonPoint>& placed, std::span<const std
   return best;
 }
 
-}  // namespace
-
-TextCoverage OutlineCaptions::RenderFitted(Caption caption, int boxWidth, int boxHeight) const {
-  const CaptionOutline outline = OutlineOf(caption);
+// The outline at the largest whole pixel size that fits the box, its strokes aligned to pixels.
+TextCoverage RenderOutlineFitted(const TextOutline& outline, int boxWidth, int boxHeight) {
   if (outline.points.empty() || boxWidth <= 0 || boxHeight <= 0) {
     return {};
   }
@@ -133,7 +133,7 @@ TextCoverage OutlineCaptions::RenderFitted(Caption caption, int boxWidth, int bo
   const double pixelsPerUnit = static_cast<double>(size) / static_cast<double>(unitsPerEm);
   std::vector<PolygonPoint> placed;
   placed.reserve(outline.points.size());
-  for (const OutlinePoint& point : outline.points) {
+  for (const PolygonPoint& point : outline.points) {
     placed.push_back(
         {(point.x - bounds.left) * pixelsPerUnit, (bounds.top - point.y) * pixelsPerUnit});
   }
@@ -151,6 +151,17 @@ TextCoverage OutlineCaptions::RenderFitted(Caption caption, int boxWidth, int bo
   const int width = std::min(boxWidth, static_cast<int>(std::ceil(placedWidth + shiftX)));
   const int height = std::min(boxHeight, static_cast<int>(std::ceil(placedHeight + shiftY)));
   return TrimmedToInk(FillPolygons(placed, outline.contourEnds, width, height), width, height);
+}
+
+}  // namespace
+
+TextCoverage OutlineCaptions::RenderFitted(Caption caption, int boxWidth, int boxHeight) const {
+  return RenderOutlineFitted(CaptionAsText(OutlineOf(caption)), boxWidth, boxHeight);
+}
+
+TextCoverage OutlineCaptions::RenderTextFitted(std::string_view text, int boxWidth,
+                                               int boxHeight) const {
+  return RenderOutlineFitted(LayOutText(text), boxWidth, boxHeight);
 }
 
 }  // namespace pindrel::skin

@@ -1,27 +1,14 @@
 // The start button: a plate with rounded corners and two captions, the key's name under the
 // action's.
-#include <array>
-
 #include "ui/scaled_window.h"
 #include "ui/skin/pictures.h"
 #include "ui/skin/shapes.h"
+#include "ui/skin/start_colours.h"
 
 namespace pindrel::skin {
 namespace {
 
 constexpr double kCornerRadius = 2;
-
-struct StartColours {
-  Rgb fill;
-  Rgb action;
-  Rgb key;
-};
-
-constexpr std::array<StartColours, 3> kStartColours = {{
-    {kWhite, {63, 127, 247}, {158, 158, 158}},
-    {{117, 165, 255}, kWhite, kWhite},
-    {{142, 142, 142}, kWhite, kWhite},
-}};
 
 void DrawCaption(Canvas& canvas, const CaptionRenderer& captions, Caption caption, Scale scale,
                  Rgb colour) {
@@ -32,7 +19,7 @@ void DrawCaption(Canvas& canvas, const CaptionRenderer& captions, Caption captio
 }  // namespace
 
 Canvas DrawStart(ButtonLook look, Scale scale, const CaptionRenderer& captions) {
-  const StartColours& colours = kStartColours[static_cast<std::size_t>(look)];
+  const StartColours& colours = StartColoursOf(look);
   const Rect place = ScaledPlace(Control::开始模拟, scale);
   // The corners outside the curve show the window's blue, so the plate sits cleanly on it.
   Canvas canvas(place.width, place.height, kSkinBlue);
