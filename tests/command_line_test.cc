@@ -229,7 +229,9 @@ TEST(UsageTextTest, ListsEveryOptionWithItsValuesAndDefaultInBothLanguages) {
       // The values and the default are on the line after the help.
       const std::size_t next = part.find('\n', at + 1);
       const std::string_view values = part.substr(next + 1, part.find('\n', next + 1) - next - 1);
-      EXPECT_TRUE(values.ends_with(" " + OptionValue(Options{}, row.name))) << values;
+      std::string defaultValue = " ";
+      defaultValue += OptionValue(Options{}, row.name);
+      EXPECT_TRUE(values.ends_with(defaultValue)) << values;
     }
   }
   for (const OptionRow& row : OptionTable()) {

@@ -41,7 +41,8 @@ TEST(TextOutlineTest, EveryPrintableCharacterHasAnOutlineAndNothingElseHas) {
 TEST(TextOutlineTest, EveryKeysNameCanBeDrawn) {
   for (std::uint32_t modifiers = 0; modifiers < 16; ++modifiers) {
     for (std::uint32_t key = 1; key < 256; ++key) {
-      const std::string name = "(" + KeyChordName({modifiers, key}) + ")";
+      std::string name = "(";
+      name.append(KeyChordName({modifiers, key})).append(")");
       for (const char character : name) {
         const std::optional<CharacterOutline> glyph =
             OutlineOfCharacter(static_cast<unsigned char>(character));

@@ -45,7 +45,8 @@ DecodedPicture WithStartKeyCaption(DecodedPicture today, Picture picture, Scale 
                        skinKeyBox.y + skinKeyBox.height, colours.fill);
   if (!keyName.empty()) {
     const Rect box = scale.Place(kChosenKeyBox);
-    const std::string caption = "(" + std::string(keyName) + ")";
+    std::string caption = "(";
+    caption.append(keyName).append(")");
     skin::DrawCentred(canvas,
                       skin::OutlineCaptions().RenderTextFitted(caption, box.width, box.height),
                       colours.key, box);

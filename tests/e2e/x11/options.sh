@@ -6,7 +6,9 @@
 # (another program gets the plain key) and one with Win, a quit key that acts only in the window,
 # the secondary and middle buttons (swapped buttons too), double clicks, held presses (and a press
 # still held when the next click or the end comes), a number of clicks, fixed and random seeds, a
-# window kept on top (bare and under openbox) and a bad value. Ends with "N passed, N failed"
+# window kept on top (bare and under openbox), a bad value, the boxes' texts remembered across a
+# restart, a settings line that cannot be used, keys another copy holds and the start button's
+# caption with another key at 1x and 2x. Ends with "N passed, N failed"
 # (about 25 s).
 set -euo pipefail
 suite_dir=$(cd "$(dirname "$0")" && pwd)
@@ -356,6 +358,82 @@ not() {
   ! "$@"
 }
 
+# The boxes' texts remembered across a restart, with the user's own lines of the file kept; a
+# line the program cannot use, named at the start while the rest applies.
+remembered_texts_and_a_bad_line() {
+  write_settings 5000 "this line has no equals sign"
+  expect_start "the program starts with a line it cannot use" "$work/remember1.log" || return 1
+  expect_text 提示标签3 "设置文件第9行无效，已跳过"
+  expect_text 编辑框1 100
+  type_into 300 103 "4321 #;="
+  sleep 1.5
+  quit_with_escape
+  check "the file keeps the user's comment" grep -qx "# the suite's settings" "$settings"
+  check "and the line it could not use" grep -qx "this line has no equals sign" "$settings"
+  check "and holds the typed bound" grep -qx 'interval-to = "4321 #;="' "$settings"
+  expect_start "the program starts again" "$work/remember2.log" || return 1
+  expect_text 编辑框6 "4321 #;="
+  quit_with_escape
+}
+
+# The number of pixels that differ between the part WxH+X+Y of two screenshots.
+differing_pixels() {
+  compare -metric AE <(convert "$1" -crop "$3" +repage png:-) \
+    <(convert "$2" -crop "$3" +repage png:-) null: 2>&1 | cut -d' ' -f1
+}
+
+# A screenshot of the window started with the given options, into FILE.
+window_shot() {
+  local file=$1
+  shift
+  expect_start "the program starts with ${*:-no option}" "$file.log" "$@" || return 1
+  sleep 0.5
+  import -window "$pindrel_window" "$file"
+  quit_with_escape
+}
+
+# The start button's key caption names the chosen key, at 1x and 2x: the button's rows of 启动
+# stay as they were, the rows of the key's caption change.
+start_button_caption() {
+  local dpi scale top key
+  write_settings 5000
+  for dpi in 96 192; do
+    scale=$((dpi / 96))
+    echo "Xft.dpi: $dpi" | xrdb -merge
+    window_shot "$work/default-$dpi.png" || return 1
+    window_shot "$work/ctrl-f9-$dpi.png" --start-key=Ctrl+F9 || return 1
+    top="$((96 * scale))x$((34 * scale))+$((270 * scale))+$((126 * scale))"
+    key="$((96 * scale))x$((12 * scale))+$((270 * scale))+$((160 * scale))"
+    expect_eq "at ${scale}x the rows of 启动 are as with F9" 0 \
+      "$(differing_pixels "$work/default-$dpi.png" "$work/ctrl-f9-$dpi.png" "$top")"
+    check "at ${scale}x the key's caption changes" \
+      test "$(differing_pixels "$work/default-$dpi.png" "$work/ctrl-f9-$dpi.png" "$key")" -gt 0
+  done
+  echo "Xft.dpi: 96" | xrdb -merge
+}
+
+# Keys another copy holds, named at the start; the key chosen in their place works.
+refused_keys() {
+  local first_pid first_window
+  write_settings 5000
+  expect_start "a first copy starts with the default keys" "$work/first.log" || return 1
+  first_pid=$pindrel_pid
+  first_window=$pindrel_window
+  expect_start "a second copy starts with --start-key=Ctrl+F9" "$work/refused.log" \
+    --start-key=Ctrl+F9 || return 1
+  expect_text 提示标签3 "F7被其他程序占用，取左上角无热键（另有3个）"
+  local from
+  from=$(($(event_count) + 1))
+  xdotool mousemove 200 300 key ctrl+F9
+  wait_presses_from "$from" 1 8 || true
+  check "the second copy's Ctrl+F9 starts its clicking" has_presses_from "$from" 1
+  kill "$pindrel_pid"
+  wait_exit "$pindrel_pid" 5
+  pindrel_pid=$first_pid
+  pindrel_window=$first_window
+  quit_with_escape "Esc, held by the first copy,"
+}
+
 bad_value() {
   local status=0
   env XDG_CONFIG_HOME="$config" "$pindrel_program" --hold=abc >"$work/bad.out" \
@@ -393,6 +471,12 @@ main() {
   seeds || true
   echo "== a window kept on top"
   topmost || true
+  echo "== remembered texts and a line that cannot be used"
+  remembered_texts_and_a_bad_line || true
+  echo "== keys another copy holds"
+  refused_keys || true
+  echo "== the start button names the start key"
+  start_button_caption || true
   finish_suite
 }
 
