@@ -378,8 +378,9 @@ remembered_texts_and_a_bad_line() {
 
 # The number of pixels that differ between the part WxH+X+Y of two screenshots.
 differing_pixels() {
-  compare -metric AE <(convert "$1" -crop "$3" +repage png:-) \
-    <(convert "$2" -crop "$3" +repage png:-) null: 2>&1 | cut -d' ' -f1
+  convert "$1" -crop "$3" +repage "$work/part-a.png"
+  convert "$2" -crop "$3" +repage "$work/part-b.png"
+  compare -metric AE "$work/part-a.png" "$work/part-b.png" null: 2>&1 | cut -d' ' -f1
 }
 
 # A screenshot of the window started with the given options, into FILE.
