@@ -9,7 +9,7 @@ namespace {
 // The boxes in the order of kRememberedTextNames.
 constexpr std::array kBoxes = {Control::编辑框1, Control::编辑框2, Control::编辑框3,
                                Control::编辑框4, Control::编辑框5, Control::编辑框6};
-constexpr std::int64_t kLeastMsBetweenWrites = 1000;
+constexpr std::int64_t kLeastMsBetweenLooks = 1000;
 
 }  // namespace
 
@@ -45,16 +45,14 @@ RememberedTexts::Texts RememberedTexts::ReadBoxes(PlatformOps& platform) {
   return texts;
 }
 
+// The boxes are looked at once a second at most, so that a status tick between costs nothing.
 bool RememberedTexts::SaveWhenChanged(PlatformOps& platform, std::int64_t nowMs) {
-  if (lastWriteMs_ && nowMs - *lastWriteMs_ < kLeastMsBetweenWrites) {
+  if (lastLookMs_ && nowMs - *lastLookMs_ < kLeastMsBetweenLooks) {
     return true;
   }
+  lastLookMs_ = nowMs;
   const Texts texts = ReadBoxes(platform);
-  if (texts == written_) {
-    return true;
-  }
-  lastWriteMs_ = nowMs;
-  return Write(platform, texts);
+  return texts == written_ || Write(platform, texts);
 }
 
 bool RememberedTexts::SaveNow(PlatformOps& platform) {

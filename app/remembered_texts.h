@@ -21,8 +21,8 @@ class RememberedTexts {
   // Puts the texts the file holds into their boxes; a box the file says nothing of keeps its own.
   void Restore(PlatformOps& platform) const;
 
-  // Writes the boxes' texts when they differ from those last written, unless a write was made
-  // less than a second before `nowMs`. False when the file could not be read or replaced.
+  // Writes the boxes' texts when they differ from those last written, looking at them at most
+  // once a second. False when the file could not be read or replaced.
   bool SaveWhenChanged(PlatformOps& platform, std::int64_t nowMs);
   // Writes the boxes' texts now if they changed since the last write.
   bool SaveNow(PlatformOps& platform);
@@ -37,7 +37,7 @@ class RememberedTexts {
   LineEnd lineEnd_;
   std::array<std::optional<std::string>, kRememberedTextNames.size()> restored_;
   std::optional<Texts> written_;
-  std::optional<std::int64_t> lastWriteMs_;
+  std::optional<std::int64_t> lastLookMs_;
 };
 
 }  // namespace pindrel
