@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Measures the X11 program on a private Xvfb and prints the figures side by side: the timing of
 # its clicks against xdotool's at 10 ms and 100 ms (as received, and as sent by the program), its
-# idle CPU use beside a bare 10 Hz timer, its memory, and its start-up time against a minimal Xlib
-# program. About five minutes; not part of the tests. Run it on an otherwise quiet machine: the
+# idle CPU use beside a bare 10 Hz timer, its memory, and its start-up time (also with a settings
+# file) against a minimal Xlib program. About five minutes; not part of the tests. Run it on an otherwise quiet machine: the
 # load average is printed first.
 #
 #   PINDREL_BENCH_CLICKS (default 1000)  clicks per timing run
@@ -87,10 +87,12 @@ cpu_ns() {
   awk '{ print $1 }' "/proc/$1/schedstat"
 }
 
-# The idle program beside the yardstick that only wakes ten times a second, over the same span.
+# The idle program beside the yardstick that only wakes ten times a second, over the same span,
+# with its settings in the folder CONFIG (said as LABEL).
 idle_cost() {
-  local before after floor_pid floor_before floor_after hwm
-  start_pindrel "$work/idle.log"
+  local label=$1 config=$2 before after floor_pid floor_before floor_after hwm
+  echo "  $label:"
+  start_pindrel "$work/idle.log" XDG_CONFIG_HOME="$config"
   "$x11_tools/ten_hertz_timer" &
   floor_pid=$!
   on_exit "kill $floor_pid"
@@ -125,14 +127,26 @@ startup_figures() {
   done | sort -n | awk '{ t[NR] = $1 } END { printf "%.2f %.2f\n", t[1], t[int((NR + 1) / 2)] }'
 }
 
+# A settings file as a user who chose a few options and has the boxes remembered keeps it.
+write_bench_settings() {
+  mkdir -p "$work/settings/pindrel" "$work/no-settings"
+  printf '%s\n' "# chosen options" "start-key-action = toggle" "corner-stop = yes" \
+    "hold = 20-60" "remember = yes" 'range-left = "100"' 'range-top = "200"' \
+    'range-right = "300"' 'range-bottom = "400"' 'interval-from = "2600"' \
+    'interval-to = "3900"' >"$work/settings/pindrel/pindrel.conf"
+}
+
 startup() {
-  local ours theirs
-  ours=$(startup_figures "$pindrel_program")
+  local ours theirs with_settings
+  ours=$(XDG_CONFIG_HOME="$work/no-settings" startup_figures "$pindrel_program")
+  with_settings=$(XDG_CONFIG_HOME="$work/settings" startup_figures "$pindrel_program")
   theirs=$(startup_figures "$x11_tools/minimal_window")
-  awk -v ours="$ours" -v theirs="$theirs" -v n="$starts" 'BEGIN {
-    split(ours, o, " "); split(theirs, t, " ")
+  awk -v ours="$ours" -v theirs="$theirs" -v settings="$with_settings" -v n="$starts" 'BEGIN {
+    split(ours, o, " "); split(theirs, t, " "); split(settings, w, " ")
     printf "  %d starts to the window mapped and drawn, min / median:\n", n
     printf "    pindrel         %7.2f / %7.2f ms\n", o[1], o[2]
+    printf "    with settings   %7.2f / %7.2f ms (a settings file with options and remembered texts)\n",
+      w[1], w[2]
     printf "    minimal window  %7.2f / %7.2f ms\n", t[1], t[2]
     printf "    ratio of medians %.2f (target <= 3)\n", o[2] / t[2]
   }'
@@ -161,8 +175,10 @@ main() {
     pindrel_clicks "$period"
     xdotool_clicks "$period"
   done
+  write_bench_settings
   echo "== idle cost"
-  idle_cost
+  idle_cost "without a settings file" "$work/no-settings"
+  idle_cost "with a settings file (options and remembered texts)" "$work/settings"
   echo "== start-up"
   startup
   echo "== load after the run: $(cut -d ' ' -f 1-3 /proc/loadavg)"
