@@ -8,7 +8,7 @@
 # still held when the next click or the end comes), a number of clicks, fixed and random seeds, a
 # window kept on top (bare and under openbox), a bad value, the boxes' texts remembered across a
 # restart, a settings line that cannot be used, keys another copy holds and the start button's
-# caption with another key at 1x and 2x. Ends with "N passed, N failed"
+# caption with another key at 1x and 2x, and stops after some seconds and at a screen corner. Ends with "N passed, N failed"
 # (about 25 s).
 set -euo pipefail
 suite_dir=$(cd "$(dirname "$0")" && pwd)
@@ -376,6 +376,37 @@ remembered_texts_and_a_bad_line() {
   quit_with_escape
 }
 
+# Clicking that stops by itself: the chosen seconds after its start, and when the user pushes the
+# pointer into a corner of its monitor between two clicks.
+stops_by_themselves() {
+  local from count
+  write_settings 300
+  expect_start "the program starts with --stop-after-seconds=2" "$work/seconds.log" \
+    --stop-after-seconds=2 || return 1
+  from=$(($(event_count) + 1))
+  xdotool key F9
+  sleep 2.6
+  expect_text 提示标签3 "定时已到，已停止"
+  count=$(presses_from "$from")
+  check "clicks came in the two seconds ($count)" test "$count" -ge 3
+  sleep 1
+  expect_eq "and none after the stop" "$count" "$(presses_from "$from")"
+  quit_with_escape
+
+  write_settings 1500
+  expect_start "the program starts with --corner-stop=yes" "$work/corner.log" --corner-stop=yes ||
+    return 1
+  from=$(($(event_count) + 1))
+  xdotool key F9
+  wait_presses_from "$from" 1 5 || true
+  xdotool mousemove 1919 1079
+  expect_text 提示标签3 "鼠标在屏幕角落，已停止"
+  count=$(presses_from "$from")
+  sleep 2
+  expect_eq "no click after the pointer reached the corner" "$count" "$(presses_from "$from")"
+  quit_with_escape
+}
+
 # The number of pixels that differ between the part WxH+X+Y of two screenshots.
 differing_pixels() {
   convert "$1" -crop "$3" +repage "$work/part-a.png"
@@ -478,6 +509,8 @@ main() {
   refused_keys || true
   echo "== the start button names the start key"
   start_button_caption || true
+  echo "== clicking that stops by itself"
+  stops_by_themselves || true
   finish_suite
 }
 
