@@ -53,17 +53,14 @@ constexpr std::string_view kNone = "none";
 
 // A number of one or two digits without a leading zero; none otherwise.
 std::optional<std::uint32_t> SmallNumber(std::string_view digits) {
-  if (digits.empty() || digits.size() > 2 || (digits.size() == 2 && digits[0] == '0')) {
+  if (digits.size() > 2 || (digits.size() == 2 && digits[0] == '0')) {
     return std::nullopt;
   }
-  std::uint32_t value = 0;
-  for (const char digit : digits) {
-    if (digit < '0' || digit > '9') {
-      return std::nullopt;
-    }
-    value = value * 10 + static_cast<std::uint32_t>(digit - '0');
+  const std::optional<std::uint64_t> value = NumberUpTo(digits, 99);
+  if (!value) {
+    return std::nullopt;
   }
-  return value;
+  return static_cast<std::uint32_t>(*value);
 }
 
 std::optional<std::uint32_t> KeyNamed(std::string_view name) {

@@ -17,24 +17,6 @@ constexpr std::uint64_t kLargestSeed = std::numeric_limits<std::uint32_t>::max()
 
 constexpr std::string_view kRandomSeed = "random";
 
-// A number of plain decimal digits, no sign and no blanks, up to `largest`; none otherwise.
-std::optional<std::uint64_t> NumberUpTo(std::string_view digits, std::uint64_t largest) {
-  if (digits.empty()) {
-    return std::nullopt;
-  }
-  std::uint64_t value = 0;
-  for (const char digit : digits) {
-    if (digit < '0' || digit > '9') {
-      return std::nullopt;
-    }
-    value = value * 10 + static_cast<std::uint64_t>(digit - '0');
-    if (value > largest) {
-      return std::nullopt;
-    }
-  }
-  return value;
-}
-
 template <typename T>
 struct Keyword {
   std::string_view name;
