@@ -182,19 +182,26 @@ void Program::RegisterKeys() {
   }
 }
 
+// A tick that comes after the time is up, or with the pointer already in a corner, clicks no more:
+// the status tick that would have noticed may come just after it.
 void Program::Tick() {
+  if (StopWhenDone()) {
+    return;
+  }
   if (const std::optional<Point> at = ClickTick(platform_, random_, rules_.NextStyle())) {
     rules_.OnClick(*at);
   }
   StopWhenDone();
 }
 
-void Program::StopWhenDone() {
-  if (const std::optional<std::string_view> reason =
-          rules_.StopReason(platform_, platform_.MonotonicMs())) {
+bool Program::StopWhenDone() {
+  const std::optional<std::string_view> reason =
+      rules_.StopReason(platform_, platform_.MonotonicMs());
+  if (reason) {
     clickTimer_.WritePeriod(platform_, 0);
     platform_.WriteControlText(Control::提示标签3, *reason);
   }
+  return reason.has_value();
 }
 
 // Says so once when the texts cannot be saved, and again only after a save has worked.

@@ -39,7 +39,7 @@ class Program final : public ControlEvents, private HotkeyActions {
   void DestroyWindowAndQuit();
   void RegisterKeys();
   void Tick();
-  void StopWhenDone();
+  bool StopWhenDone();
   void SaveRemembered(bool now);
   bool Clicking() const { return clickTimer_.Period() > 0; }
 

@@ -154,6 +154,21 @@ TEST_F(ProgramOptionsTest, ClickingStopsAfterTheChosenClicksOrSecondsSayingWhy) 
   }
 }
 
+// A click due just after the time is up, before the next status tick, is not made.
+TEST_F(ProgramOptionsTest, AClickDueAfterTheTimeIsUpIsNotMade) {
+  Options options;
+  options.stopAfterSeconds = 1;
+  Launch(options);
+  desktop.TypeInto(Control::编辑框5, "1020");
+  desktop.TypeInto(Control::编辑框6, "1020");
+  desktop.AdvanceClock(50);
+  // The time is up at 1050, the click is due at 1070, the next status tick comes at 1100.
+  desktop.PressKey(vk::kF9);
+  desktop.AdvanceClock(1030);
+  EXPECT_TRUE(desktop.ClickPoints().empty());
+  EXPECT_EQ(desktop.Text(Control::提示标签3), "定时已到，已停止");
+}
+
 TEST_F(ProgramOptionsTest, PushingThePointerIntoACornerOfItsMonitorStops) {
   Options options;
   options.cornerStop = true;
