@@ -6,7 +6,7 @@
 #include <time.h>
 #include <unistd.h>
 
-#include "platform/x11/settings_place.h"
+#include "platform/x11/session/settings_place.h"
 #include "platform/x11/x11_desktop.h"
 
 namespace pindrel::x11 {

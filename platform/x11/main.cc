@@ -15,12 +15,12 @@
 #include "app/command_line.h"
 #include "app/program.h"
 #include "app/start_settings.h"
-#include "platform/x11/desktop_scale.h"
-#include "platform/x11/startup_loads.h"
-#include "platform/x11/wayland_notice.h"
-#include "platform/x11/wayland_session.h"
+#include "platform/x11/session/desktop_scale.h"
+#include "platform/x11/session/startup_loads.h"
+#include "platform/x11/session/wayland_notice.h"
+#include "platform/x11/session/wayland_session.h"
+#include "platform/x11/session/x_display.h"
 #include "platform/x11/x11_desktop.h"
-#include "platform/x11/x_display.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/x11/control_stacking.h"
-#include "platform/x11/monitor_query.h"
-#include "platform/x11/screen_coordinates.h"
-#include "platform/x11/timer_schedule.h"
-#include "platform/x11/window_properties.h"
+#include "platform/x11/input/monitor_query.h"
+#include "platform/x11/input/screen_coordinates.h"
+#include "platform/x11/input/timer_schedule.h"
+#include "platform/x11/window/control_stacking.h"
+#include "platform/x11/window/window_properties.h"
 #include "ui/control_table.h"
 #include "ui/scaled_window.h"
 #include "ui/skin.h"

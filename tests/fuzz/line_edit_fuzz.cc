@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/x11/line_edit.h"
+#include "platform/x11/edit/line_edit.h"
 
 namespace {
 

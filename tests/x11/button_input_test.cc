@@ -1,4 +1,4 @@
-#include "platform/x11/button_input.h"
+#include "platform/x11/window/button_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/x11/control_stacking.h"
+#include "platform/x11/window/control_stacking.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/x11/key_mapping.h"
+#include "platform/x11/input/key_mapping.h"
 
 #include <gtest/gtest.h>
 

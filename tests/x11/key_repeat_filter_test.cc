@@ -1,4 +1,4 @@
-#include "platform/x11/key_repeat_filter.h"
+#include "platform/x11/input/key_repeat_filter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/x11/latin1_text.h"
+#include "platform/x11/edit/latin1_text.h"
 
 #include <gtest/gtest.h>
 

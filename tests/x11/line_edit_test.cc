@@ -1,4 +1,4 @@
-#include "platform/x11/line_edit.h"
+#include "platform/x11/edit/line_edit.h"
 
 #include <gtest/gtest.h>
 

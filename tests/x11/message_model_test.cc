@@ -1,4 +1,4 @@
-#include "platform/x11/message_model.h"
+#include "platform/x11/window/message_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/x11/pixel_format.h"
+#include "platform/x11/window/pixel_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/x11/pointer_buttons.h"
+#include "platform/x11/input/pointer_buttons.h"
 
 #include <gtest/gtest.h>
 

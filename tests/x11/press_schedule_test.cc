@@ -1,4 +1,4 @@
-#include "platform/x11/press_schedule.h"
+#include "platform/x11/input/press_schedule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/x11/resource_scale.h"
+#include "platform/x11/session/resource_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/x11/screen_coordinates.h"
+#include "platform/x11/input/screen_coordinates.h"
 
 #include <gtest/gtest.h>
 

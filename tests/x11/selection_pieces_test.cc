@@ -1,4 +1,4 @@
-#include "platform/x11/selection_pieces.h"
+#include "platform/x11/edit/selection_pieces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/x11/settings_place.h"
+#include "platform/x11/session/settings_place.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

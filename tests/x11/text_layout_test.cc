@@ -1,4 +1,4 @@
-#include "platform/x11/text_layout.h"
+#include "platform/x11/window/text_layout.h"
 
 #include <gtest/gtest.h>
 

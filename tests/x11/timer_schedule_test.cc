@@ -1,4 +1,4 @@
-#include "platform/x11/timer_schedule.h"
+#include "platform/x11/input/timer_schedule.h"
 
 #include <gtest/gtest.h>
 

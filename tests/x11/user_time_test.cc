@@ -1,4 +1,4 @@
-#include "platform/x11/user_time.h"
+#include "platform/x11/edit/user_time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/x11/wayland_session.h"
+#include "platform/x11/session/wayland_session.h"
 
 #include <gtest/gtest.h>
 

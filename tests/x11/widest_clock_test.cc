@@ -1,4 +1,4 @@
-#include "platform/x11/widest_clock.h"
+#include "platform/x11/window/widest_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/x11/window_keys.h"
+#include "platform/x11/input/window_keys.h"
 
 #include <gtest/gtest.h>
 

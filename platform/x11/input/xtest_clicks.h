@@ -1,0 +1,40 @@
+// The clicks of the other buttons, double clicks and held presses, made through XTest. A held
+// press is left down and released later from the message loop, which asks NextStepInMs how long
+// it may sleep and calls MakeDueSteps when it wakes; nothing waits inside a click. A click that
+// comes while a press is held, the left click of LeftClickAt among them, first releases that
+// press through ReleaseHeld, and so does the end of the program.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <vector>
+
+#include "platform/platform_ops.h"
+#include "platform/x11/input/press_schedule.h"
+#include "ui/geometry.h"
+
+namespace pindrel::x11 {
+
+class XTestClicks {
+ public:
+  explicit XTestClicks(Display* display) : display_(display) {}
+  XTestClicks(const XTestClicks&) = delete;
+  XTestClicks& operator=(const XTestClicks&) = delete;
+  ~XTestClicks() { ReleaseHeld(); }
+
+  // Releases a press still held, moves the pointer to the root point `at` and clicks there.
+  void Click(Point at, const ClickStyle& style);
+  void ReleaseHeld();
+  // Makes the steps whose time has come: a held press's release, a double click's second press.
+  void MakeDueSteps();
+  // How long poll() may sleep before the next step is due: -1 while no press is held.
+  int NextStepInMs() const;
+
+ private:
+  void Make(const std::vector<ButtonStep>& steps);
+
+  Display* display_;
+  PressSchedule schedule_;
+};
+
+}  // namespace pindrel::x11

@@ -1,0 +1,300 @@
+#include "platform/x11/session/wayland_notice.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/x11/input/monitor_query.h"
+#include "platform/x11/session/desktop_scale.h"
+#include "platform/x11/session/notice_layout.h"
+#include "platform/x11/session/x_display.h"
+#include "platform/x11/session/x_resources.h"
+#include "platform/x11/window/skin_fonts.h"
+#include "platform/x11/window/text_layout.h"
+#include "platform/x11/window/window_properties.h"
+#include "ui/skin.h"
+
+namespace pindrel::x11 {
+
+namespace {
+
+constexpr std::string_view kTitle = "Pindrel：Wayland 会话提示";
+constexpr std::array<std::string_view, 5> kParagraphs = {
+    "当前是 Wayland 会话，Pindrel 通过 XWayland 运行，因此：",
+    "· 热键只在某个 X11 窗口获得键盘焦点时才起作用；",
+    "· 鼠标停在 Wayland 原生窗口上时，显示的坐标不会更新；",
+    "· 模拟点击只能到达 X11 窗口。",
+    "要让热键和点击对所有窗口都有效，请注销，在登录界面选择“X11”或“Xorg”会话，再启动 Pindrel。",
+};
+constexpr std::string_view kButtonCaption = "知道了";
+
+constexpr std::string_view kClassName = "pindrel-notice";
+constexpr std::string_view kClassGroup = "Pindrel";
+
+constexpr Rgb kButtonText = {35, 103, 245};
+
+constexpr unsigned long kNoticeEvents =
+    ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask;
+
+struct NoticeAtoms {
+  Atom utf8String;
+  Atom netWmName;
+  Atom pindrelText;
+  Atom netWmPid;
+  Atom netWmWindowType;
+  Atom netWmWindowTypeDialog;
+  Atom wmProtocols;
+  Atom wmDeleteWindow;
+};
+
+NoticeAtoms InternNoticeAtoms(Display* display) {
+  std::array<const char*, 8> names = {"UTF8_STRING",         "_NET_WM_NAME",
+                                      "_PINDREL_TEXT",       "_NET_WM_PID",
+                                      "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG",
+                                      "WM_PROTOCOLS",        "WM_DELETE_WINDOW"};
+  std::array<Atom, 8> atoms = {};
+  XInternAtoms(display, const_cast<char**>(names.data()), static_cast<int>(names.size()), False,
+               atoms.data());
+  return {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5], atoms[6], atoms[7]};
+}
+
+std::string BodyText() {
+  std::string body;
+  for (std::string_view paragraph : kParagraphs) {
+    body.append(body.empty() ? "" : "\n").append(paragraph);
+  }
+  return body;
+}
+
+XftColor AllocColour(Display* display, Visual* visual, Colormap colormap, Rgb rgb) {
+  const XRenderColor value = {static_cast<unsigned short>(rgb.red * 257),
+                              static_cast<unsigned short>(rgb.green * 257),
+                              static_cast<unsigned short>(rgb.blue * 257), 0xFFFF};
+  XftColor colour = {};
+  XftColorAllocValue(display, visual, colormap, &value, &colour);
+  return colour;
+}
+
+class NoticeWindow {
+ public:
+  NoticeWindow(Display* display, OwnedFont font, Scale scale)
+      : display_(display),
+        screen_(DefaultScreen(display)),
+        visual_(DefaultVisual(display, screen_)),
+        colormap_(DefaultColormap(display, screen_)),
+        atoms_(InternNoticeAtoms(display)),
+        scale_(scale),
+        font_(std::move(font)),
+        layout_(LayOutNotice(
+            kParagraphs, [this](std::string_view text) { return Width(text); }, font_.Get()->ascent,
+            font_.Get()->descent, scale)),
+        background_(AllocColour(display, visual_, colormap_, kSkinBlue)),
+        white_(AllocColour(display, visual_, colormap_, kWhite)),
+        buttonText_(AllocColour(display, visual_, colormap_, kButtonText)) {
+    CreateWindow();
+  }
+  NoticeWindow(const NoticeWindow&) = delete;
+  NoticeWindow& operator=(const NoticeWindow&) = delete;
+  ~NoticeWindow() {
+    draw_.Reset();
+    for (XftColor* colour : {&background_, &white_, &buttonText_}) {
+      XftColorFree(display_, visual_, colormap_, colour);
+    }
+  }
+
+  // Handles the window's events until it is closed, or until `programEnd` reports the end of
+  // the program.
+  void Run(int programEnd) {
+    for (;;) {
+      while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (HandleEvent(event) == After::Close) {
+          return;
+        }
+      }
+      std::array<pollfd, 2> fds = {
+          {{ConnectionNumber(display_), POLLIN, 0}, {programEnd, POLLIN, 0}}};
+      if (poll(fds.data(), fds.size(), -1) < 0 || fds[1].revents != 0) {
+        return;
+      }
+    }
+  }
+
+ private:
+  int Width(std::string_view text) const {
+    XGlyphInfo extents = {};
+    XftTextExtentsUtf8(display_, font_.Get(), reinterpret_cast<const FcChar8*>(text.data()),
+                       static_cast<int>(text.size()), &extents);
+    return extents.xOff;
+  }
+
+  void CreateWindow() {
+    const Point origin = NoticeOrigin(
+        QueryScreenLayout(display_, RootWindow(display_, screen_)).primary, scale_, layout_);
+    XSetWindowAttributes attributes = {};
+    attributes.background_pixel = background_.pixel;
+    attributes.event_mask = static_cast<long>(kNoticeEvents);
+    window_ = OwnedWindow(
+        display_, XCreateWindow(display_, RootWindow(display_, screen_), origin.x, origin.y,
+                                layout_.width, layout_.height, 0, CopyFromParent, InputOutput,
+                                CopyFromParent, CWBackPixel | CWEventMask, &attributes));
+    SetWindowManagerProperties(origin);
+    draw_ = OwnedXftDraw(display_, XftDrawCreate(display_, window_.Get(), visual_, colormap_));
+    XMapRaised(display_, window_.Get());
+  }
+
+  void SetWindowManagerProperties(Point origin) {
+    const Window window = window_.Get();
+    XSizeHints* size = XAllocSizeHints();
+    size->flags = PPosition | PMinSize | PMaxSize;
+    size->x = origin.x;
+    size->y = origin.y;
+    size->min_width = size->max_width = layout_.width;
+    size->min_height = size->max_height = layout_.height;
+    XWMHints* hints = XAllocWMHints();
+    hints->flags = InputHint | StateHint;
+    hints->input = True;
+    hints->initial_state = NormalState;
+    XClassHint classHint = {const_cast<char*>(kClassName.data()),
+                            const_cast<char*>(kClassGroup.data())};
+    std::string title(kTitle);
+    Xutf8SetWMProperties(display_, window, title.c_str(), title.c_str(), nullptr, 0, size, hints,
+                         &classHint);
+    XFree(hints);
+    XFree(size);
+    SetUtf8Property(display_, window, atoms_.netWmName, atoms_.utf8String, kTitle);
+    SetUtf8Property(display_, window, atoms_.pindrelText, atoms_.utf8String, BodyText());
+    SetLongs(display_, window, atoms_.netWmWindowType, XA_ATOM,
+             {static_cast<long>(atoms_.netWmWindowTypeDialog)});
+    SetLongs(display_, window, atoms_.netWmPid, XA_CARDINAL, {static_cast<long>(getpid())});
+    Atom protocols[] = {atoms_.wmDeleteWindow};
+    XSetWMProtocols(display_, window, protocols, 1);
+  }
+
+  enum class After : std::uint8_t { StayOpen, Close };
+
+  // A click closes the notice when its button comes up, so that no release is left over for the
+  // window beneath; a key closes it at once.
+  After HandleEvent(const XEvent& event) {
+    switch (event.type) {
+      case Expose:
+        if (event.xexpose.count == 0) {
+          Paint();
+        }
+        return After::StayOpen;
+      case ButtonPress:
+        pressed_ = true;
+        return After::StayOpen;
+      case ButtonRelease:
+        return pressed_ ? After::Close : After::StayOpen;
+      case KeyPress:
+        return After::Close;
+      case ClientMessage:
+        return event.xclient.message_type == atoms_.wmProtocols &&
+                       static_cast<Atom>(event.xclient.data.l[0]) == atoms_.wmDeleteWindow
+                   ? After::Close
+                   : After::StayOpen;
+      default:
+        return After::StayOpen;
+    }
+  }
+
+  void Paint() {
+    XftDrawRect(draw_.Get(), &background_, 0, 0, static_cast<unsigned>(layout_.width),
+                static_cast<unsigned>(layout_.height));
+    for (const PlacedLine& line : layout_.lines) {
+      DrawText(white_, layout_.textLeft, line.baseline, line.text);
+    }
+    const Rect button = layout_.button;
+    XftDrawRect(draw_.Get(), &white_, button.x, button.y, static_cast<unsigned>(button.width),
+                static_cast<unsigned>(button.height));
+    const XftFont* font = font_.Get();
+    DrawText(buttonText_, LineLeft(Align::Centre, button, Width(kButtonCaption)),
+             CentredBaseline(button, font->ascent, font->descent), kButtonCaption);
+    XFlush(display_);
+  }
+
+  void DrawText(XftColor& colour, int x, int baseline, std::string_view text) {
+    XftDrawStringUtf8(draw_.Get(), &colour, font_.Get(), x, baseline,
+                      reinterpret_cast<const FcChar8*>(text.data()), static_cast<int>(text.size()));
+  }
+
+  Display* display_;
+  int screen_;
+  Visual* visual_;
+  Colormap colormap_;
+  NoticeAtoms atoms_;
+  Scale scale_;
+  OwnedFont font_;
+  NoticeLayout layout_;
+  XftColor background_;
+  XftColor white_;
+  XftColor buttonText_;
+  OwnedWindow window_;
+  OwnedXftDraw draw_;
+  bool pressed_ = false;
+};
+
+// The notice is only a notice: an X error in it is ignored, and a lost server ends it without a
+// word (the program, on the same server, says so).
+int IgnoreError(Display* /*display*/, XErrorEvent* /*error*/) {
+  return 0;
+}
+
+int EndQuietly(Display* /*display*/) {
+  _exit(0);
+}
+
+// The notice's process: shows the window until it is closed or the program ends (the other end
+// of `programEnd` closes with the program).
+[[noreturn]] void RunNotice(int programEnd) {
+  if (const DisplayConnection display{XOpenDisplay(nullptr)}) {
+    XSetErrorHandler(IgnoreError);
+    XSetIOErrorHandler(EndQuietly);
+    const Scale scale = DesktopScale(display.get());
+    if (OwnedFont font = OpenGuiFont(display.get(), DefaultScreen(display.get()), scale)) {
+      NoticeWindow(display.get(), std::move(font), scale).Run(programEnd);
+    }
+  }
+  _exit(0);
+}
+
+}  // namespace
+
+// Forked twice, so that the notice's process belongs to the system and not to the program, which
+// never waits for it and would otherwise keep it as a zombie once the notice is closed. The
+// program keeps the writing end of a pipe open, unused, for as long as it runs: the notice sees
+// the pipe end when the program does, however it ends.
+void StartWaylandNotice() {
+  std::array<int, 2> pipeEnds = {};
+  if (pipe2(pipeEnds.data(), O_CLOEXEC) != 0) {
+    return;
+  }
+  std::fflush(nullptr);
+  const pid_t middle = fork();
+  if (middle == 0) {
+    if (fork() == 0) {
+      close(pipeEnds[1]);
+      RunNotice(pipeEnds[0]);
+    }
+    _exit(0);
+  }
+  close(pipeEnds[0]);
+  if (middle < 0) {
+    close(pipeEnds[1]);
+    return;
+  }
+  waitpid(middle, nullptr, 0);
+}
+
+}  // namespace pindrel::x11
