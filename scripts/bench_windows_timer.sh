@@ -29,8 +29,8 @@ mkdir -p "$work_dir"
 # Built by the same compiler from the program's own click timer and click code.
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -Werror -municode -static \
   -static-libgcc -static-libstdc++ -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I. \
-  bench/win32/click_timer_bench.cc platform/win32/click_timer.cc platform/win32/timer_services.cc \
-  platform/win32/system_library.cc platform/win32/primary_button.cc -o "$bench_exe"
+  bench/win32/click_timer_bench.cc platform/win32/timing/click_timer.cc platform/win32/timing/timer_services.cc \
+  platform/win32/system/system_library.cc platform/win32/input/primary_button.cc -o "$bench_exe"
 
 source tests/e2e/common.sh
 source tests/e2e/wine/wine_env.sh

@@ -9,8 +9,8 @@
 
 #include <cwchar>
 
-#include "platform/win32/click_timer.h"
-#include "platform/win32/primary_button.h"
+#include "platform/win32/input/primary_button.h"
+#include "platform/win32/timing/click_timer.h"
 
 namespace {
 

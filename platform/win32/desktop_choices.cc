@@ -1,8 +1,8 @@
 // The Windows desktop's side of the user's choices: other buttons, double clicks and held
 // presses, the monitor under a point, keys of the window's scope, the window above others, the
 // start button's key caption, the settings file, the clock and the system's randomness.
-#include "platform/win32/settings_files.h"
-#include "platform/win32/system_random.h"
+#include "platform/win32/system/settings_files.h"
+#include "platform/win32/system/system_random.h"
 #include "platform/win32/win32_desktop.h"
 
 namespace pindrel {

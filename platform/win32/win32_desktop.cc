@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "platform/win32/primary_button.h"
-#include "platform/win32/text_conversion.h"
-#include "platform/win32/window_procedure_hook.h"
+#include "platform/win32/input/primary_button.h"
+#include "platform/win32/system/text_conversion.h"
+#include "platform/win32/window/window_procedure_hook.h"
 #include "ui/control_table.h"
 
 namespace pindrel {

@@ -21,10 +21,10 @@
 #include <memory>
 
 #include "platform/platform_ops.h"
-#include "platform/win32/cursor_services.h"
-#include "platform/win32/main_window.h"
-#include "platform/win32/mouse_buttons.h"
-#include "platform/win32/styled_clicks.h"
+#include "platform/win32/input/cursor_services.h"
+#include "platform/win32/input/mouse_buttons.h"
+#include "platform/win32/input/styled_clicks.h"
+#include "platform/win32/window/main_window.h"
 
 namespace pindrel {
 

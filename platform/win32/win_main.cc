@@ -13,8 +13,8 @@
 #include "app/command_line.h"
 #include "app/program.h"
 #include "app/start_settings.h"
-#include "platform/win32/system_library.h"
-#include "platform/win32/text_conversion.h"
+#include "platform/win32/system/system_library.h"
+#include "platform/win32/system/text_conversion.h"
 #include "platform/win32/win32_desktop.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // first period has passed, expiries come as messages to the window, at most one waits however
 // many periods pass, a new start counts anew, and a stop drops a waiting expiry. The waits are
 // generous bounds, never measurements.
-#include "platform/win32/click_timer.h"
+#include "platform/win32/timing/click_timer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The repeat rule of held hotkeys: each story is a run of hotkey messages and key releases, with
 // whether each message got through.
-#include "platform/win32/hotkey_repeat_filter.h"
+#include "platform/win32/input/hotkey_repeat_filter.h"
 
 #include <gtest/gtest.h>
 

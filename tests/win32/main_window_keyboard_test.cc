@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/main_window.h"
-#include "platform/win32/text_conversion.h"
+#include "platform/win32/system/text_conversion.h"
+#include "platform/win32/window/main_window.h"
 #include "recording_events.h"
 
 namespace pindrel {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/win32/main_window.h"
+#include "platform/win32/window/main_window.h"
 #include "recording_events.h"
 #include "ui/scaled_window.h"
 #include "ui/skin.h"

@@ -1,7 +1,7 @@
 // The main window as the desktop sees it once built: every control a child window with its row
 // number, parent, place, text and stacking place from the control table, and the window itself
 // borderless, centred, hidden and on the taskbar.
-#include "platform/win32/main_window.h"
+#include "platform/win32/window/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/text_conversion.h"
+#include "platform/win32/system/text_conversion.h"
 #include "recording_events.h"
 
 namespace pindrel {

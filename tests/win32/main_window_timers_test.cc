@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "platform/win32/main_window.h"
+#include "platform/win32/window/main_window.h"
 #include "recording_events.h"
 
 namespace pindrel {

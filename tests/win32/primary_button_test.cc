@@ -1,7 +1,7 @@
 // The button a synthetic click uses: the physical button that acts as primary. Wine leaves
 // injected buttons unswapped, so a window here receives the physical button that was sent, which
 // shows which one the click chose under each setting of the swap, read at each click.
-#include "platform/win32/primary_button.h"
+#include "platform/win32/input/primary_button.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The settings file on the real file system: where the program looks for it, reading it byte for
 // byte, and replacing it so that the old file is never lost and nobody ever reads half of one.
 // Each test works in a folder of its own under the temporary folder.
-#include "platform/win32/settings_files.h"
+#include "platform/win32/system/settings_files.h"
 
 #include <windows.h>
 

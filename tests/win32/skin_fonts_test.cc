@@ -1,6 +1,6 @@
 // The Chinese face of the skin's 12- and 14-pixel fonts: which request is kept for what the
 // desktop gave, and that on this desktop the fonts made draw the status line's Chinese texts.
-#include "platform/win32/skin_fonts.h"
+#include "platform/win32/window/skin_fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/text_conversion.h"
+#include "platform/win32/system/text_conversion.h"
 
 namespace pindrel {
 namespace {

@@ -1,6 +1,6 @@
 // The click timer's schedule: each expiry one period after the one before, whenever the tick was
 // taken, and a tick taken later than whole periods skips them instead of making them up.
-#include "platform/win32/tick_schedule.h"
+#include "platform/win32/timing/tick_schedule.h"
 
 #include <gtest/gtest.h>
 

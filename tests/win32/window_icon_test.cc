@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/win32/main_window.h"
+#include "platform/win32/window/main_window.h"
 #include "recording_events.h"
 
 namespace pindrel {

@@ -1,6 +1,6 @@
 // Program-written window procedures on a real window: each one sees a message before the one it
 // replaced, they chain when installed one over another, and restoring undoes them in turn.
-#include "platform/win32/window_procedure_hook.h"
+#include "platform/win32/window/window_procedure_hook.h"
 
 #include <gtest/gtest.h>
 

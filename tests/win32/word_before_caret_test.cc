@@ -1,5 +1,5 @@
 // Where Ctrl+Backspace starts deleting: the text with the caret marked "|", and the text left.
-#include "platform/win32/word_before_caret.h"
+#include "platform/win32/edit/word_before_caret.h"
 
 #include <gtest/gtest.h>
 

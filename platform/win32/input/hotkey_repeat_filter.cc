@@ -1,0 +1,34 @@
+#include "platform/win32/input/hotkey_repeat_filter.h"
+
+#include <algorithm>
+
+namespace pindrel {
+
+bool HotkeyRepeatFilter::Accept(std::uintptr_t identifier, std::uint32_t key) {
+  const bool held = std::any_of(held_.begin(), held_.end(), [&](const HeldPress& press) {
+    return press.identifier == identifier && press.key == key;
+  });
+  if (held) {
+    return false;
+  }
+  if (held_.size() < kMostHeld) {
+    held_.push_back({identifier, key});
+  }
+  return true;
+}
+
+void HotkeyRepeatFilter::OnKeyReleased(std::uint32_t key) {
+  std::erase_if(held_, [key](const HeldPress& press) { return press.key == key; });
+}
+
+std::vector<std::uint32_t> HotkeyRepeatFilter::HeldKeys() const {
+  std::vector<std::uint32_t> keys;
+  for (const HeldPress& press : held_) {
+    if (std::find(keys.begin(), keys.end(), press.key) == keys.end()) {
+      keys.push_back(press.key);
+    }
+  }
+  return keys;
+}
+
+}  // namespace pindrel
