@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Measures the X11 program on a private Xvfb and prints the figures side by side: the timing of
 # its clicks against xdotool's at 10 ms and 100 ms (as received, and as sent by the program), its
-# idle CPU use beside a bare 10 Hz timer, its memory, and its start-up time (also with a settings
-# file) against a minimal Xlib program. About five minutes; not part of the tests. Run it on an otherwise quiet machine: the
-# load average is printed first.
+# idle CPU time in nanoseconds beside a bare 10 Hz timer in the same rounds, its memory, and its
+# start-up time (also with a settings file) against a minimal Xlib program, each on the machine's
+# fonts and on a font set with Noto Sans CJK as Chinese desktops have it (fonts-noto-cjk, unpacked
+# into build/ and added by a fontconfig configuration: nothing is installed). About eight minutes;
+# not part of the tests. Run it on an otherwise quiet machine: the load average is printed first.
 #
 #   PINDREL_BENCH_CLICKS (default 1000)  clicks per timing run
-#   PINDREL_BENCH_IDLE_SECONDS (default 60)  length of the idle measurement
+#   PINDREL_BENCH_IDLE_SECONDS (default 20)  length of each idle round
+#   PINDREL_BENCH_IDLE_ROUNDS (default 5)  idle rounds; the ratio reported is their median
 #   PINDREL_BENCH_STARTS (default 9)  starts of each program for the start-up figures
 #   PINDREL_BENCH_XFT_DPI (default none)  the Xft.dpi the server's resources give the program, as a
 #                                         desktop at a scale other than 1 does (192 for 2x)
@@ -16,7 +19,8 @@ source "$repo/tests/e2e/common.sh"
 source "$repo/tests/e2e/x11/driver.sh"
 
 clicks=${PINDREL_BENCH_CLICKS:-1000}
-idle_seconds=${PINDREL_BENCH_IDLE_SECONDS:-60}
+idle_seconds=${PINDREL_BENCH_IDLE_SECONDS:-20}
+idle_rounds=${PINDREL_BENCH_IDLE_ROUNDS:-5}
 starts=${PINDREL_BENCH_STARTS:-9}
 xft_dpi=${PINDREL_BENCH_XFT_DPI:-}
 work="$x11_tools/bench"
@@ -82,40 +86,48 @@ xdotool_clicks() {
   received_times "$skip" | interval_figures "$period"
 }
 
-# Nanoseconds the process PID has spent on a CPU, from the scheduler's own account.
+# Nanoseconds the threads of process PID have spent on a CPU, from the scheduler's own account.
 cpu_ns() {
-  awk '{ print $1 }' "/proc/$1/schedstat"
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { print ns + 0 }'
 }
 
-# The idle program beside the yardstick that only wakes ten times a second, over the same span,
-# with its settings in the folder CONFIG (said as LABEL).
+# The idle program beside the yardstick that only wakes ten times a second, over the same
+# rounds, with its settings in the folder CONFIG (said as LABEL) and the fontconfig configuration
+# FONTS (empty: the machine's).
 idle_cost() {
-  local label=$1 config=$2 before after floor_pid floor_before floor_after hwm
+  local label=$1 config=$2 fonts=$3 round before after floor_pid floor_before floor_after hwm
+  local rounds="$work/idle-rounds"
   echo "  $label:"
-  start_pindrel "$work/idle.log" XDG_CONFIG_HOME="$config"
+  start_pindrel "$work/idle.log" XDG_CONFIG_HOME="$config" ${fonts:+FONTCONFIG_FILE="$fonts"}
   "$x11_tools/ten_hertz_timer" &
   floor_pid=$!
   on_exit "kill $floor_pid"
   xdotool mousemove 1500 900
   sleep 1
-  before=$(cpu_ns "$pindrel_pid")
-  floor_before=$(cpu_ns "$floor_pid")
-  sleep "$idle_seconds"
-  after=$(cpu_ns "$pindrel_pid")
-  floor_after=$(cpu_ns "$floor_pid")
+  : >"$rounds"
+  for ((round = 1; round <= idle_rounds; round++)); do
+    before=$(cpu_ns "$pindrel_pid")
+    floor_before=$(cpu_ns "$floor_pid")
+    sleep "$idle_seconds"
+    after=$(cpu_ns "$pindrel_pid")
+    floor_after=$(cpu_ns "$floor_pid")
+    echo "$((after - before)) $((floor_after - floor_before))" >>"$rounds"
+  done
   hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pindrel_pid/status")
-  echo "  memory of the idle program (kB, /proc/PID/smaps_rollup):"
+  echo "    memory of the idle program (kB, /proc/PID/smaps_rollup):"
   awk '/^(Rss|Pss|Shared_Clean|Shared_Dirty|Private_Clean|Private_Dirty|Anonymous):/ {
-    printf "    %-14s %6d\n", $1, $2 }' "/proc/$pindrel_pid/smaps_rollup"
+    printf "      %-14s %6d\n", $1, $2 }' "/proc/$pindrel_pid/smaps_rollup"
   kill "$pindrel_pid" "$floor_pid"
   wait "$pindrel_pid" "$floor_pid" || true
-  awk -v ns="$((after - before))" -v floor="$((floor_after - floor_before))" -v s="$idle_seconds" \
-    -v hwm="$hwm" 'BEGIN {
-      printf "  CPU over %d s with the status timer running: %.4f%% of one core (target <= 0.05%%)\n",
-        s, 100 * ns / 1e9 / s
-      printf "  a bare 10 Hz timerfd over the same %d s:     %.4f%% of one core\n",
-        s, 100 * floor / 1e9 / s
-      printf "  peak resident memory (VmHWM): %.2f MB (target <= 12 MB)\n", hwm / 1024
+  awk -v s="$idle_seconds" '{
+    printf "    round %d: pindrel %8.3f ms, bare timer %8.3f ms of CPU in %d s, ratio %.2f\n",
+      NR, $1 / 1e6, $2 / 1e6, s, $2 > 0 ? $1 / $2 : 0 }' "$rounds"
+  awk '{ print ($2 > 0 ? $1 / $2 : 0), $1 }' "$rounds" | sort -g |
+    awk -v s="$idle_seconds" -v hwm="$hwm" '{ ratio[NR] = $1; ns[NR] = $2 } END {
+      m = int((NR + 1) / 2)
+      printf "    median ratio to the bare 10 Hz timer: %.2f (target <= 1.5), %.4f%% of one core\n",
+        ratio[m], 100 * ns[m] / 1e9 / s
+      printf "    peak resident memory (VmHWM): %.2f MB (target <= 12 MB)\n", hwm / 1024
     }'
 }
 
@@ -136,20 +148,46 @@ write_bench_settings() {
     'interval-to = "3900"' >"$work/settings/pindrel/pindrel.conf"
 }
 
+# Start-up of the program and of the minimal window with the fontconfig configuration FONTS
+# (empty: the machine's).
 startup() {
-  local ours theirs with_settings
+  local fonts=$1 ours theirs with_settings
+  [ -z "$fonts" ] || export FONTCONFIG_FILE="$fonts"
   ours=$(XDG_CONFIG_HOME="$work/no-settings" startup_figures "$pindrel_program")
   with_settings=$(XDG_CONFIG_HOME="$work/settings" startup_figures "$pindrel_program")
   theirs=$(startup_figures "$x11_tools/minimal_window")
+  unset FONTCONFIG_FILE
   awk -v ours="$ours" -v theirs="$theirs" -v settings="$with_settings" -v n="$starts" 'BEGIN {
     split(ours, o, " "); split(theirs, t, " "); split(settings, w, " ")
-    printf "  %d starts to the window mapped and drawn, min / median:\n", n
-    printf "    pindrel         %7.2f / %7.2f ms\n", o[1], o[2]
-    printf "    with settings   %7.2f / %7.2f ms (a settings file with options and remembered texts)\n",
+    printf "    %d starts to the window mapped and drawn, min / median:\n", n
+    printf "      pindrel         %7.2f / %7.2f ms\n", o[1], o[2]
+    printf "      with settings   %7.2f / %7.2f ms (a settings file with options and remembered texts)\n",
       w[1], w[2]
-    printf "    minimal window  %7.2f / %7.2f ms\n", t[1], t[2]
-    printf "    ratio of medians %.2f (target <= 3)\n", o[2] / t[2]
+    printf "      minimal window  %7.2f / %7.2f ms\n", t[1], t[2]
+    printf "      ratio of medians %.2f (target <= 3)\n", o[2] / t[2]
   }'
+}
+
+# A fontconfig configuration with the machine's fonts and Noto Sans CJK, unpacked from Debian's
+# fonts-noto-cjk into build/ without installing it; prints its path, or nothing when the package
+# cannot be had.
+noto_fonts_config() {
+  local fonts="$x11_tools/noto-cjk" deb
+  local noto_rules="$fonts/usr/share/fontconfig/conf.avail/70-fonts-noto-cjk.conf"
+  if [ ! -d "$fonts/usr/share/fonts" ]; then
+    rm -rf "$fonts" && mkdir -p "$fonts"
+    (cd "$fonts" && apt-get download fonts-noto-cjk >/dev/null 2>&1) || return 0
+    deb=$(ls "$fonts"/fonts-noto-cjk_*.deb 2>/dev/null | head -n 1)
+    [ -n "$deb" ] && dpkg-deb -x "$deb" "$fonts" || return 0
+  fi
+  printf '%s\n' '<?xml version="1.0"?>' \
+    '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">' '<fontconfig>' \
+    "  <dir>$fonts/usr/share/fonts</dir>" \
+    "  <include ignore_missing=\"yes\">$noto_rules</include>" \
+    '  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>' \
+    "  <cachedir>$fonts/cache</cachedir>" '</fontconfig>' >"$fonts/fonts.conf"
+  FONTCONFIG_FILE="$fonts/fonts.conf" fc-cache >/dev/null 2>&1 || true
+  echo "$fonts/fonts.conf"
 }
 
 main() {
@@ -176,11 +214,22 @@ main() {
     xdotool_clicks "$period"
   done
   write_bench_settings
-  echo "== idle cost"
-  idle_cost "without a settings file" "$work/no-settings"
-  idle_cost "with a settings file (options and remembered texts)" "$work/settings"
-  echo "== start-up"
-  startup
+  local noto label fonts
+  noto=$(noto_fonts_config)
+  for label in "on the machine's fonts" "with Noto Sans CJK"; do
+    fonts=""
+    if [ "$label" = "with Noto Sans CJK" ]; then
+      [ -n "$noto" ] || { echo "== fonts-noto-cjk could not be had: no figures with it"; break; }
+      fonts=$noto
+    fi
+    echo "== idle cost $label (faces: $(${fonts:+env FONTCONFIG_FILE=$fonts} fc-match \
+      -f '%{file}' 'sans-serif:lang=zh-cn'), $(${fonts:+env FONTCONFIG_FILE=$fonts} fc-match \
+      -f '%{file}' '微软雅黑,Microsoft YaHei:lang=zh-cn'))"
+    idle_cost "without a settings file" "$work/no-settings" "$fonts"
+    idle_cost "with a settings file (options and remembered texts)" "$work/settings" "$fonts"
+    echo "== start-up $label"
+    startup "$fonts"
+  done
   echo "== load after the run: $(cut -d ' ' -f 1-3 /proc/loadavg)"
 }
 
