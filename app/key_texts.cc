@@ -61,6 +61,22 @@ std::string Renamed(std::string_view text, const Options& options, bool& changed
 
 }  // namespace
 
+std::string_view KeyActionName(KeyAction action) {
+  switch (action) {
+    case KeyAction::TopLeft:
+      return "取左上角";
+    case KeyAction::BottomRight:
+      return "取右下角";
+    case KeyAction::Start:
+      return "启动";
+    case KeyAction::Hide:
+      return "隐藏/显示";
+    case KeyAction::Quit:
+      break;
+  }
+  return "退出";
+}
+
 std::string ShownKeyName(const Options& options, KeyAction action) {
   const KeyChord& chord = options.KeyOf(action);
   return chord.IsNone() ? std::string(kNoKey) : KeyChordName(chord);
@@ -77,6 +93,21 @@ void NameChosenKeys(PlatformOps& platform, const Options& options) {
   // The start button's pictures name F9; without a start key they name none.
   const KeyChord& start = options.KeyOf(KeyAction::Start);
   if (start != KeyChord{0, vk::kF9}) {
+    platform.SetStartKeyCaption(start.IsNone() ? std::string() : KeyChordName(start));
+  }
+}
+
+void RenameKeys(PlatformOps& platform, const Options& before, const Options& after) {
+  for (const KeyedText& keyed : kKeyedTexts) {
+    bool changed = false;
+    const std::string was = Renamed(keyed.text, before, changed);
+    const std::string now = Renamed(keyed.text, after, changed);
+    if (now != was) {
+      platform.WriteControlText(keyed.control, now);
+    }
+  }
+  const KeyChord& start = after.KeyOf(KeyAction::Start);
+  if (start != before.KeyOf(KeyAction::Start)) {
     platform.SetStartKeyCaption(start.IsNone() ? std::string() : KeyChordName(start));
   }
 }

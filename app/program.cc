@@ -51,29 +51,13 @@ std::uint32_t SeedFor(const SeedChoice& seed, PlatformOps& platform) {
   return seed.fromSystem ? platform.SystemRandomNumber() : seed.value;
 }
 
-std::string_view NameOfAction(KeyAction action) {
-  switch (action) {
-    case KeyAction::TopLeft:
-      return "取左上角";
-    case KeyAction::BottomRight:
-      return "取右下角";
-    case KeyAction::Start:
-      return "启动";
-    case KeyAction::Hide:
-      return "隐藏";
-    case KeyAction::Quit:
-      break;
-  }
-  return "退出";
-}
-
 // One short line for the status line: the first problem, and how many more there are.
 std::string ProblemMessage(const std::vector<KeyProblem>& problems, const Options& options) {
   const KeyProblem& first = problems.front();
   std::string message = KeyChordName(options.KeyOf(first.action));
   message += first.trouble == KeyTrouble::Shared ? "已被其他动作使用" : "被其他程序占用";
   message += "，";
-  message += NameOfAction(first.action);
+  message += KeyActionName(first.action);
   message += "无热键";
   if (problems.size() > 1) {
     message += "（另有" + std::to_string(problems.size() - 1) + "个）";
@@ -126,7 +110,7 @@ int Program::Run() {
 }
 
 void Program::OnEvent(Control control, ControlEvent event, std::int32_t first,
-                      std::int32_t /*second*/) {
+                      std::int32_t second) {
   switch (event) {
     case ControlEvent::DestroyMessage:
       if (window_.destroyMark) {
@@ -137,6 +121,12 @@ void Program::OnEvent(Control control, ControlEvent event, std::int32_t first,
     case ControlEvent::CloseRequest:
       DestroyWindowAndQuit();
       return;
+    case ControlEvent::MenuRequest:
+      return OpenSettingsMenu({first, second});
+    case ControlEvent::MenuClosed:
+      return OnMenuClosed(first);
+    case ControlEvent::KeyCaptured:
+      return OnKeyCaptured(static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second));
     default:
       if (const std::optional<Handler> handler = BoundHandler(control, event)) {
         RunHandler(*handler, first);
@@ -180,6 +170,25 @@ void Program::RegisterKeys() {
   if (settings_.chosen && !problems.empty()) {
     settings_.startMessage = ProblemMessage(problems, settings_.options);
   }
+}
+
+// After the program's own start, a refused key is said at once.
+void Program::ReportKeyProblems(const std::vector<KeyProblem>& problems) {
+  if (!problems.empty()) {
+    platform_.WriteControlText(Control::提示标签3, ProblemMessage(problems, settings_.options));
+  }
+}
+
+void Program::RegisterKeysAgain() {
+  UnregisterHotkeys(platform_, registry_, hotkeys_);
+  ReportKeyProblems(RegisterHotkeys(platform_, registry_, hotkeys_, settings_.options));
+}
+
+// The capture messages name the capture keys as they are now.
+void Program::NameCaptureKeys() {
+  topLeftKeyName_ = ShownKeyName(settings_.options, KeyAction::TopLeft);
+  bottomRightKeyName_ = ShownKeyName(settings_.options, KeyAction::BottomRight);
+  captureKeys_ = {topLeftKeyName_, bottomRightKeyName_};
 }
 
 // A tick that comes after the time is up, or with the pointer already in a corner, clicks no more:

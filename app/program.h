@@ -3,9 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/settings_menu.h"
 #include "app/start_settings.h"
 #include "app/window_actions.h"
 #include "clicker/click_rules.h"
@@ -42,6 +46,21 @@ class Program final : public ControlEvents, private HotkeyActions {
   bool StopWhenDone();
   void SaveRemembered(bool now);
   bool Clicking() const { return clickTimer_.Period() > 0; }
+  void ReportKeyProblems(const std::vector<KeyProblem>& problems);
+  void RegisterKeysAgain();
+  void NameCaptureKeys();
+
+  // The settings menu (program_menu.cc).
+  void OpenSettingsMenu(Point at);
+  void OnMenuClosed(std::int32_t command);
+  void ChangeOption(std::string_view name, std::string_view value);
+  void ChangeOptions(const Options& next, std::span<const std::string_view> names);
+  void FollowRemembering(bool remember);
+  void SaveChangedOptions(std::span<const std::string_view> names);
+  void BeginTakingKey(KeyAction action);
+  void OnKeyCaptured(std::uint32_t modifiers, std::uint32_t key);
+  void EndTakingKey(std::string_view message);
+  void OpenSettingsFile();
 
   void ToggleVisibility() override;
   void CaptureTopLeft() override;
@@ -64,6 +83,10 @@ class Program final : public ControlEvents, private HotkeyActions {
   TimerControl statusTimer_{Control::时钟_提示};
   bool loopRunning_ = false;
   bool savingFailed_ = false;
+  SettingsMenu menu_;
+  bool menuOpen_ = false;
+  bool keysLeftToMenu_ = false;  // the keys the menu reads are unregistered while it is open
+  std::optional<KeyAction> takingKey_;
 };
 
 }  // namespace pindrel

@@ -23,6 +23,8 @@ StartSettings LoadStartSettings(PlatformOps& platform, const CommandLineChoice& 
                                 LineEnd lineEnd) {
   StartSettings settings;
   const std::string path = choice.configPath.value_or(platform.DefaultSettingsPath());
+  settings.path = path;
+  settings.lineEnd = lineEnd;
   bool missing = true;
   const std::optional<std::string> bytes =
       path.empty() ? std::nullopt : platform.ReadFileContent(path, missing);

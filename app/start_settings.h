@@ -23,6 +23,10 @@ struct StartSettings {
   std::string startMessage;
   // The boxes' texts in the settings file, while the user has the program remember them.
   std::optional<RememberedTexts> remembered;
+  // The settings file (empty when the desktop cannot tell where it goes) and the line end of the
+  // lines added to a file that has none yet.
+  std::string path;
+  LineEnd lineEnd = LineEnd::Lf;
 };
 
 // Reads the settings file (the one the command line names, else the desktop's) and applies the

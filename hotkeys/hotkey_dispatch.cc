@@ -73,6 +73,17 @@ std::vector<KeyProblem> RegisterHotkeys(PlatformOps& platform, HotkeyRegistry& r
   return problems;
 }
 
+void UnregisterHotkeys(PlatformOps& platform, HotkeyRegistry& registry, HotkeyIdentifiers& ids) {
+  const WindowHandle window = platform.HandleOf(Control::MainWindow);
+  for (const std::int32_t identifier :
+       {ids.capture[0], ids.capture[1], ids.capture[2], ids.escape, ids.toggle}) {
+    if (identifier != 0) {
+      registry.Unregister(window, identifier);
+    }
+  }
+  ids = {};
+}
+
 void DispatchHotkey(const HotkeyIdentifiers& ids, std::int32_t identifier, HotkeyActions& actions) {
   if (identifier == ids.toggle) {
     actions.ToggleVisibility();

@@ -53,6 +53,9 @@ struct KeyProblem {
 std::vector<KeyProblem> RegisterHotkeys(PlatformOps& platform, HotkeyRegistry& registry,
                                         HotkeyIdentifiers& ids, const Options& options);
 
+// Undoes every registration `ids` holds and clears them.
+void UnregisterHotkeys(PlatformOps& platform, HotkeyRegistry& registry, HotkeyIdentifiers& ids);
+
 // Runs the action of every key whose stored identifier equals `identifier`, F4 tested first.
 void DispatchHotkey(const HotkeyIdentifiers& ids, std::int32_t identifier, HotkeyActions& actions);
 

@@ -219,6 +219,14 @@ bool ApplyOption(Options& options, std::string_view name, std::string_view value
   return entry != nullptr && entry->apply(options, WithoutBlanks(value));
 }
 
+// The keys' options lead the table, in the order of their actions.
+static_assert(kEntries[static_cast<std::size_t>(KeyAction::TopLeft)].row.name == "top-left-key" &&
+              kEntries[static_cast<std::size_t>(KeyAction::Quit)].row.name == "quit-key");
+
+std::string_view KeyOptionName(KeyAction action) {
+  return kEntries[static_cast<std::size_t>(action)].row.name;
+}
+
 bool IsOptionName(std::string_view name) {
   return EntryNamed(name) != nullptr;
 }

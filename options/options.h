@@ -70,6 +70,9 @@ std::span<const OptionRow> OptionTable();
 bool ApplyOption(Options& options, std::string_view name, std::string_view value);
 bool IsOptionName(std::string_view name);
 
+// The name of the option that holds the key of `action` ("start-key").
+std::string_view KeyOptionName(KeyAction action);
+
 // The value of option `name` as ApplyOption reads it back; empty for a name that is no option.
 std::string OptionValue(const Options& options, std::string_view name);
 

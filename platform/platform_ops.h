@@ -4,7 +4,7 @@
 // on the desktop through ControlEvents, and calls the program's code nowhere else.
 //
 // Sections: cursor and clicks, hotkeys, messages and window procedures, window and controls,
-// timers, clock, files and the system's randomness, fatal stop.
+// the settings menu and taking keys, timers, clock, files and the system's randomness, fatal stop.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@
 
 #include "ui/control.h"
 #include "ui/geometry.h"
+#include "ui/menu.h"
 #include "values/local_clock.h"
 
 namespace pindrel {
@@ -154,8 +155,26 @@ class PlatformOps : public LocalClock {
   virtual void SetTopmost(bool topmost) = 0;
   // Shows "(NAME)" for `keyName` ("Ctrl+F9") under 启动 on the start button in place of "(F9)", in
   // each of its looks and at whatever scale the window has now or takes later; an empty name
-  // leaves the button with 启动 alone. The program calls it only when the start key is not F9.
+  // leaves the button with 启动 alone, and "F9" gives it back its own pictures. At start the
+  // program calls it only when the start key is not F9.
   virtual void SetStartKeyCaption(std::string_view keyName) = 0;
+
+  // The settings menu. The desktop raises MenuRequest on the main window for a right-click on it
+  // anywhere but in an edit box (at the pointer), and for Shift+F10 or the Menu key while it is
+  // active (at the top-left corner of its client area). OpenMenu shows `menu` with its top-left
+  // corner at `at`, moved as needed to lie whole on the monitor that holds `at`, in the window's
+  // scale. It returns at once or when the menu closes, as the desktop does it; either way the
+  // closing raises MenuClosed once, with the chosen item's command or 0. While the menu is open,
+  // timers, hotkeys and every other event go on, and Esc closes the menu.
+  virtual void OpenMenu(const Menu& menu, Point at) = 0;
+  // From BeginKeyCapture until EndKeyCapture each key pressed while the window is active, other
+  // than a lone modifier, raises KeyCaptured on the main window with the modifiers held and its
+  // virtual-key code, and does nothing else: it edits no box and closes nothing, Esc included.
+  virtual void BeginKeyCapture() = 0;
+  virtual void EndKeyCapture() = 0;
+  // Opens the file in the system's text editor (Notepad on Windows, the desktop's editor through
+  // xdg-open on Linux) and returns without waiting for it. False when no editor could be started.
+  virtual bool OpenInEditor(std::string_view path) = 0;
 
   // Timers: a running timer raises the Periodic event of its control every `periodMs`, the first
   // time `periodMs` after the start, through the message loop, never more than one waiting.

@@ -43,6 +43,9 @@ enum class ControlEvent : std::uint8_t {
   Click,           // a picture button was clicked
   DestroyMessage,  // the window's private destroy message was dispatched
   CloseRequest,    // the desktop asked the window to close (its close command, Esc on the window)
+  MenuRequest,     // the user asked for the settings menu: (x, y) on the screen where it opens
+  MenuClosed,      // the menu closed: (the chosen item's command, 0 for none)
+  KeyCaptured,     // a key pressed while keys are being taken: (modifier flags, virtual-key code)
 };
 
 }  // namespace pindrel

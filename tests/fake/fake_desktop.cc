@@ -76,7 +76,64 @@ void FakeDesktop::PressKey(std::uint32_t key) {
   PressKeyWith(0, key);
 }
 
+void FakeDesktop::RequestMenu(Point at) {
+  AsProcess([&] { events_->OnEvent(Control::MainWindow, ControlEvent::MenuRequest, at.x, at.y); });
+  Pump();
+}
+
+void FakeDesktop::OpenMenu(const Menu& menu, Point at) {
+  openMenu_ = menu;
+  menuPlace_ = at;
+}
+
+void FakeDesktop::ChooseMenuItem(std::initializer_list<std::string_view> path) {
+  if (!openMenu_) {
+    return;
+  }
+  const std::vector<MenuItem>* items = &openMenu_->items;
+  std::int32_t command = 0;
+  for (const std::string_view text : path) {
+    const auto item = std::find_if(items->begin(), items->end(),
+                                   [&](const MenuItem& each) { return each.text == text; });
+    if (item == items->end()) {
+      return;
+    }
+    command = item->command;
+    items = &item->submenu;
+  }
+  openMenu_.reset();
+  AsProcess([&] { events_->OnEvent(Control::MainWindow, ControlEvent::MenuClosed, command, 0); });
+  Pump();
+}
+
+void FakeDesktop::DismissMenu() {
+  openMenu_.reset();
+  AsProcess([&] { events_->OnEvent(Control::MainWindow, ControlEvent::MenuClosed, 0, 0); });
+  Pump();
+}
+
+bool FakeDesktop::OpenInEditor(std::string_view path) {
+  if (editorFails_) {
+    return false;
+  }
+  filesInEditor_.emplace_back(path);
+  return true;
+}
+
+// An open menu reads Esc itself; while keys are being taken, a key pressed on the active window
+// goes to the program as it is.
 void FakeDesktop::PressKeyWith(std::uint32_t modifiers, std::uint32_t key) {
+  const bool windowActive = WindowVisible() && placement_ != Placement::Minimised;
+  if (openMenu_ && modifiers == 0 && key == vk::kEscape) {
+    return DismissMenu();
+  }
+  if (takingKeys_ && windowActive) {
+    AsProcess([&] {
+      events_->OnEvent(Control::MainWindow, ControlEvent::KeyCaptured,
+                       static_cast<std::int32_t>(modifiers), static_cast<std::int32_t>(key));
+    });
+    return Pump();
+  }
   if (keysHeldElsewhere_.contains(key)) {
     return;
   }

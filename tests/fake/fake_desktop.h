@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -75,6 +76,12 @@ class FakeDesktop final : public PlatformOps {
   void RestoreFromTaskbar();
   // Runs the queue as the message loop would, without any action of the test.
   void Pump();
+  // The settings menu: asked for at `at` as a right-click or the Menu key asks; chosen by the
+  // texts of an item's path ({"鼠标按键", "右键"}); closed without a choice.
+  void RequestMenu(Point at);
+  void ChooseMenuItem(std::initializer_list<std::string_view> path);
+  void DismissMenu();
+  void FailEditor() { editorFails_ = true; }
 
   // What the test observes.
   std::string Text(Control control) const;
@@ -97,6 +104,11 @@ class FakeDesktop final : public PlatformOps {
   const std::vector<Message>& MessagesAtBaseProcedure(Control control) const;
   std::optional<int> ExitCode() const { return exitCode_; }
   bool Topmost() const { return topmost_; }
+  // The menu open now, where it opened, and how often one was opened.
+  const std::optional<Menu>& OpenMenu() const { return openMenu_; }
+  Point MenuPlace() const { return menuPlace_; }
+  bool TakingKeys() const { return takingKeys_; }
+  const std::vector<std::string>& FilesInEditor() const { return filesInEditor_; }
   // Every key name the program gave the start button, in order.
   const std::vector<std::string>& StartKeyCaptions() const { return startKeyCaptions_; }
   const std::optional<std::string>& FatalMessage() const { return fatalMessage_; }
@@ -131,6 +143,10 @@ class FakeDesktop final : public PlatformOps {
   void SetStartKeyCaption(std::string_view keyName) override {
     startKeyCaptions_.emplace_back(keyName);
   }
+  void OpenMenu(const Menu& menu, Point at) override;
+  void BeginKeyCapture() override { takingKeys_ = true; }
+  void EndKeyCapture() override { takingKeys_ = false; }
+  bool OpenInEditor(std::string_view path) override;
   void StartTimer(Control timer, std::int32_t periodMs) override;
   void StopTimer(Control timer) override;
   LocalTime ReadLocalTime() override;
@@ -205,6 +221,11 @@ class FakeDesktop final : public PlatformOps {
   std::vector<std::string> startKeyCaptions_;
   std::vector<Rect> monitors_;
   std::uint32_t systemRandom_ = 1000;
+  std::optional<Menu> openMenu_;
+  Point menuPlace_;
+  bool takingKeys_ = false;
+  bool editorFails_ = false;
+  std::vector<std::string> filesInEditor_;
 
   std::int64_t nowMs_ = 0;
   std::array<std::optional<RunningTimer>, kWindowCount> timers_;
