@@ -142,6 +142,8 @@ echo "== the X11 program at the desktop's scale: Xft.dpi 144 and 192, and values
 run_suite tests/e2e/x11/scale.sh
 echo "== the X11 program's options: keys, buttons, held presses, seeds, a window kept on top"
 run_suite tests/e2e/x11/options.sh
+echo "== the X11 program's settings menu: opening, items by mouse and keys, taking keys, grabs"
+run_suite tests/e2e/x11/menu.sh
 
 echo "== the X11 program under the window managers xfwm4, openbox and metacity"
 run_suite tests/e2e/x11/window_managers.sh

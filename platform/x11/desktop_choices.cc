@@ -16,6 +16,7 @@ void X11Desktop::ClickAt(Point at, const ClickStyle& style) {
     return LeftClickAt(at);
   }
   pointerReading_.reset();
+  LetClickPassMenu();
   clicks_.Click(ClickPointOnRoot(at, screenLayout_), style);
 }
 
@@ -43,7 +44,8 @@ void X11Desktop::SetTopmost(bool topmost) {
   }
 }
 
-// The window's scale never changes, so the three pictures are redrawn once, at it.
+// The window's scale never changes, so the three pictures are redrawn once, at it; the skin's own
+// start key gives the button its own pictures back.
 void X11Desktop::SetStartKeyCaption(std::string_view keyName) {
   if (!painter_) {
     return;

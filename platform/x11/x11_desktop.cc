@@ -119,6 +119,7 @@ void X11Desktop::ForgetUnwatchedPointer() {
 }
 
 void X11Desktop::LeftClickAt(Point at) {
+  LetClickPassMenu();
   clicks_.ReleaseHeld();
   const Point root = ClickPointOnRoot(at, screenLayout_);
   pointerReading_.reset();
@@ -180,6 +181,10 @@ MessageResult X11Desktop::OwnProcedure(WindowHandle window, const Message& messa
       case kCloseMessage:
         events_->OnEvent(control, ControlEvent::CloseRequest, 0, 0);
         break;
+      case kMenuClosedMessage:
+        events_->OnEvent(control, ControlEvent::MenuClosed,
+                         static_cast<std::int32_t>(static_cast<std::uint32_t>(message.first)), 0);
+        break;
       default:
         break;
     }
@@ -195,6 +200,8 @@ int X11Desktop::RunMessageLoop() {
     HandleQueuedEvents();
     ForgetUnwatchedPointer();
     clicks_.MakeDueSteps();
+    RetakeMenuPointer();
+    NoteReleasesAfterMenu();
     if (messages_.DispatchOne()) {
       continue;
     }
@@ -245,7 +252,8 @@ void X11Desktop::WaitForInput() {
     fds.push_back({.fd = quitSignals_.Descriptor(), .events = POLLIN, .revents = 0});
   }
   timers_.AddPollEntries(fds);
-  const int timeoutMs = SoonerOf(timers_.PollTimeoutMs(MonotonicNs()), clicks_.NextStepInMs());
+  const int timeoutMs = SoonerOf(
+      SoonerOf(timers_.PollTimeoutMs(MonotonicNs()), clicks_.NextStepInMs()), ReleaseCheckInMs());
   if (poll(fds.data(), fds.size(), timeoutMs) < 0) {
     return;
   }
@@ -281,8 +289,11 @@ void X11Desktop::HandleQueuedEvents() {
     XEvent event;
     XNextEvent(display_, &event);
     // Taken before an input method may filter it, so that the key's next press is no repeat.
-    if (event.type == KeyRelease && event.xkey.window != root_) {
-      windowKeys_.OnKeyRelease(static_cast<std::uint8_t>(event.xkey.keycode), event.xkey.time);
+    if (event.type == KeyRelease) {
+      capturedRepeats_.OnRelease(static_cast<std::uint8_t>(event.xkey.keycode), event.xkey.time);
+      if (event.xkey.window != root_) {
+        windowKeys_.OnKeyRelease(static_cast<std::uint8_t>(event.xkey.keycode), event.xkey.time);
+      }
     }
     if (!XFilterEvent(&event, None)) {
       HandleEvent(event);
@@ -294,11 +305,20 @@ void X11Desktop::HandleEvent(XEvent& event) {
   if (!window_) {
     return;
   }
+  if (menu_ && menu_->Owns(event)) {
+    if (event.type == KeyPress || event.type == ButtonPress) {
+      window_->NoteUserInput(event.type == KeyPress ? event.xkey.time : event.xbutton.time);
+    }
+    return OnMenuEvent(event);
+  }
   switch (event.type) {
     case KeyPress:
       window_->NoteUserInput(event.xkey.time);
       if (event.xkey.window != root_) {
         return OnKeyPress(event.xkey);
+      }
+      if (TakesKey(event.xkey)) {
+        return;
       }
       if (const std::optional<FiredHotkey> fired = hotkeys_.OnKeyPress(event.xkey)) {
         PostToWindow(fired->owner,
@@ -306,9 +326,9 @@ void X11Desktop::HandleEvent(XEvent& event) {
       }
       return;
     case KeyRelease:
-      if (event.xkey.window == root_) {
-        hotkeys_.OnKeyRelease(event.xkey);
-      }
+      // Wherever it comes: the release of a hotkey pressed while the menu held the keyboard may
+      // come after the menu has gone, to the window that has the focus then.
+      hotkeys_.OnKeyRelease(event.xkey);
       return;
     case Expose:
       painter_->Present(
@@ -374,9 +394,14 @@ void X11Desktop::HandleEvent(XEvent& event) {
   }
 }
 
-// A window key's press is the key's alone; any other goes to the edit boxes, and Esc there asks
-// the window to close, whatever keys the program has.
+// While keys are being taken, every press is the program's alone. Otherwise a window key's press
+// is the key's alone; Shift+F10 and the Menu key ask for the menu at the window's top-left
+// corner; any other key goes to the edit boxes, and Esc there asks the window to close, whatever
+// keys the program has.
 void X11Desktop::OnKeyPress(XKeyEvent& event) {
+  if (TakesKey(event)) {
+    return;
+  }
   const WindowKeyPress press =
       windowKeys_.OnKeyPress(static_cast<std::uint8_t>(event.keycode), event.state, event.time);
   if (press.fired) {
@@ -386,16 +411,22 @@ void X11Desktop::OnKeyPress(XKeyEvent& event) {
   if (press.taken) {
     return;
   }
+  if (RequestsMenuByKey(event)) {
+    return RequestMenu({event.x_root - event.x, event.y_root - event.y});
+  }
   if (boxes_.OnKeyPress(event) == BoxKey::Escape) {
     PostCloseRequest();
   }
 }
 
 void X11Desktop::OnButtonPress(const XButtonEvent& event) {
+  const Point at = {event.x, event.y};
+  if (event.button == Button3 && !IsEditBox(ControlAt(at, scale_))) {
+    return RequestMenu({event.x_root, event.y_root});
+  }
   if (event.button != Button1) {
     return;
   }
-  const Point at = {event.x, event.y};
   ApplyButtonChanges(buttons_.OnLeftDown(at, event.time));
   if (!window_) {
     return;
@@ -490,6 +521,8 @@ void X11Desktop::CompleteSetUp() {
 }
 
 void X11Desktop::DestroyMainWindow() {
+  menu_.reset();
+  capturingKeys_ = false;
   setUpPending_ = false;
   timers_.StopAll();
   pointerWatch_.reset();
@@ -503,6 +536,9 @@ void X11Desktop::DestroyMainWindow() {
 }
 
 void X11Desktop::ShowMainWindow(ShowCommand command) {
+  if (menu_ && command == ShowCommand::Hide) {
+    CloseMenu(0);
+  }
   if (window_) {
     window_->Show(command);
   }

@@ -9,8 +9,9 @@
 //
 // Implements every operation of PlatformOps. The edit boxes, their keys, mouse, focus, clipboard
 // and input method are EditBoxes'; the clicks of other buttons, double clicks and held presses
-// are XTestClicks'; the keys that act only in the window are WindowKeys'. Does not show an error
-// box (the fatal message goes to stderr).
+// are XTestClicks'; the keys that act only in the window are WindowKeys'; the settings menu is a
+// PopupMenu, which gets the events of its windows while it is open. Does not show an error box
+// (the fatal message goes to stderr).
 #pragma once
 
 #include <X11/Xlib.h>
@@ -20,16 +21,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/platform_ops.h"
 #include "platform/x11/edit/edit_boxes.h"
 #include "platform/x11/input/hotkey_grabs.h"
+#include "platform/x11/input/key_repeat_filter.h"
 #include "platform/x11/input/monitor_query.h"
 #include "platform/x11/input/periodic_timers.h"
 #include "platform/x11/input/pointer_watch.h"
 #include "platform/x11/input/screen_coordinates.h"
 #include "platform/x11/input/window_keys.h"
 #include "platform/x11/input/xtest_clicks.h"
+#include "platform/x11/menu/popup_menu.h"
 #include "platform/x11/session/atoms.h"
 #include "platform/x11/session/quit_signals.h"
 #include "platform/x11/session/startup_loads.h"
@@ -80,6 +84,10 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
                          std::uint32_t key) override;
   void SetTopmost(bool topmost) override;
   void SetStartKeyCaption(std::string_view keyName) override;
+  void OpenMenu(const Menu& menu, Point at) override;
+  void BeginKeyCapture() override { capturingKeys_ = true; }
+  void EndKeyCapture() override { capturingKeys_ = false; }
+  bool OpenInEditor(std::string_view path) override;
   std::int64_t MonotonicMs() override;
   std::string DefaultSettingsPath() override;
   std::optional<std::string> ReadFileContent(std::string_view path, bool& missing) override;
@@ -88,6 +96,9 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
   [[noreturn]] void EndWithFatalError(std::string_view message) override;
 
  private:
+  // The main window's own message that reports the menu's closing: first, the chosen command.
+  static constexpr std::uint32_t kMenuClosedMessage = 0x8076;
+
   // WindowLook.
   ButtonLook LookOf(Control button) const override { return buttons_.LookOf(button); }
   std::string_view LabelText(Control label) const override;
@@ -118,6 +129,19 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
   Point RootOf(Point screen) const;
   void CompleteSetUp();
 
+  // The settings menu and the keys taken for it (desktop_menu.cc).
+  void RequestMenu(Point rootAt);
+  bool RequestsMenuByKey(const XKeyEvent& event) const;
+  void OnMenuEvent(XEvent& event);
+  void PassMenuKeyOn(XKeyEvent& event);
+  void CloseMenu(std::int32_t command);
+  void LetClickPassMenu();
+  void RetakeMenuPointer();
+  void NoteReleasesAfterMenu();
+  int ReleaseCheckInMs() const;
+  bool TakesKey(const XKeyEvent& event);
+  bool WindowHasFocus() const;
+
   Display* display_;
   StartupLoads& loads_;
   Scale scale_;
@@ -145,6 +169,11 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
   std::unique_ptr<PointerWatch> pointerWatch_;
   std::optional<std::optional<Point>> pointerReading_;
   unsigned long flushedUpTo_ = 0;
+  std::unique_ptr<PopupMenu> menu_;
+  std::vector<std::uint8_t> keysDownInMenu_;  // pressed while the menu held the keyboard
+  std::vector<std::uint8_t> releasesToNote_;  // still down when the menu closed
+  bool capturingKeys_ = false;
+  KeyRepeatFilter capturedRepeats_;
 };
 
 }  // namespace pindrel::x11

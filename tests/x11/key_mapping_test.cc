@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,47 @@ TEST(KeyMapping, EveryKeyAChordCanNameHasAKeysym) {
     }
   }
   EXPECT_EQ(unmapped, std::vector<std::string>{});
+}
+
+// A key taken from the keyboard gets back the code it was grabbed by; capital letters and the
+// keypad's keys without NumLock are the keys Windows names them by; others have no code.
+TEST(KeyMapping, KeysymsGiveBackTheirVirtualKeys) {
+  for (std::uint32_t key = 1; key < 256; ++key) {
+    if (const std::optional<unsigned long> keysym = KeysymOfVirtualKey(key)) {
+      EXPECT_EQ(VirtualKeyOfKeysym(*keysym), key) << KeyChordName({0, key});
+    }
+  }
+  struct Case {
+    unsigned long keysym;
+    std::uint32_t key;
+  };
+  for (const Case& c : {
+           Case{XK_Q, 0x51},
+           Case{XK_KP_Home, 0x24},
+           Case{XK_KP_Enter, 0x0D},
+           Case{XK_KP_7, 0x67},
+           Case{XK_F24, 0x87},
+           Case{XK_Shift_L, 0},
+           Case{XK_Menu, 0},
+           Case{XK_Cyrillic_a, 0},
+           Case{NoSymbol, 0},
+       }) {
+    EXPECT_EQ(VirtualKeyOfKeysym(c.keysym), c.key) << std::hex << c.keysym;
+  }
+}
+
+// The modifiers of a key event are the flags that grab the same chord again, Super wherever the
+// keymap put it; the locks and the pointer's buttons are no flags.
+TEST(KeyMapping, EventModifiersBecomeFlags) {
+  for (const unsigned superMask : {Mod4Mask, Mod3Mask}) {
+    for (unsigned chord = 0; chord < 16; ++chord) {
+      const unsigned state = ((chord & 1) ? ShiftMask : 0) | ((chord & 2) ? ControlMask : 0) |
+                             ((chord & 4) ? Mod1Mask : 0) | ((chord & 8) ? superMask : 0);
+      const std::uint32_t flags =
+          ModifierFlagsOf(state | LockMask | Mod2Mask | Button1Mask, superMask);
+      EXPECT_EQ(ModifierMaskOf(flags, superMask), state) << chord << " " << superMask;
+    }
+  }
 }
 
 // Win is the modifier the keyboard's Super keys set, wherever the keymap put them; the Alt, Ctrl

@@ -39,7 +39,61 @@ constexpr std::array kSingleKeys = {
     NamedKey{0x6F, XK_KP_Divide}, NamedKey{0x91, XK_Scroll_Lock},
 };
 
+// The keypad's keys without NumLock, and its Enter, as the keys they stand for.
+constexpr std::array kKeypadKeys = {
+    NamedKey{0x0D, XK_KP_Enter},  NamedKey{0x21, XK_KP_Prior},  NamedKey{0x22, XK_KP_Next},
+    NamedKey{0x23, XK_KP_End},    NamedKey{0x24, XK_KP_Home},   NamedKey{0x25, XK_KP_Left},
+    NamedKey{0x26, XK_KP_Up},     NamedKey{0x27, XK_KP_Right},  NamedKey{0x28, XK_KP_Down},
+    NamedKey{0x2D, XK_KP_Insert}, NamedKey{0x2E, XK_KP_Delete},
+};
+
+template <std::size_t Count>
+std::uint32_t KeyNamedBy(const std::array<NamedKey, Count>& keys, unsigned long keysym) {
+  const auto found = std::find_if(
+      keys.begin(), keys.end(), [keysym](const NamedKey& named) { return named.keysym == keysym; });
+  return found == keys.end() ? 0 : found->key;
+}
+
 }  // namespace
+
+std::uint32_t VirtualKeyOfKeysym(unsigned long keysym) {
+  if (keysym >= XK_F1 && keysym <= XK_F24) {
+    return kVkF1 + static_cast<std::uint32_t>(keysym - XK_F1);
+  }
+  if (keysym >= XK_a && keysym <= XK_z) {
+    return kVkLetterA + static_cast<std::uint32_t>(keysym - XK_a);
+  }
+  if (keysym >= XK_A && keysym <= XK_Z) {
+    return kVkLetterA + static_cast<std::uint32_t>(keysym - XK_A);
+  }
+  if (keysym >= XK_0 && keysym <= XK_9) {
+    return kVkDigit0 + static_cast<std::uint32_t>(keysym - XK_0);
+  }
+  if (keysym >= XK_KP_0 && keysym <= XK_KP_9) {
+    return kVkNumPad0 + static_cast<std::uint32_t>(keysym - XK_KP_0);
+  }
+  if (const std::uint32_t key = KeyNamedBy(kSingleKeys, keysym)) {
+    return key;
+  }
+  return KeyNamedBy(kKeypadKeys, keysym);
+}
+
+std::uint32_t ModifierFlagsOf(unsigned state, unsigned superMask) {
+  std::uint32_t flags = 0;
+  if (state & ControlMask) {
+    flags |= kModControl;
+  }
+  if (state & Mod1Mask) {
+    flags |= kModAlt;
+  }
+  if (state & ShiftMask) {
+    flags |= kModShift;
+  }
+  if (superMask != 0 && (state & superMask) != 0) {
+    flags |= kModWin;
+  }
+  return flags;
+}
 
 std::optional<unsigned long> KeysymOfVirtualKey(std::uint32_t key) {
   if (key >= kVkF1 && key <= kVkF24) {

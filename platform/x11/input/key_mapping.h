@@ -9,12 +9,22 @@
 #include <optional>
 #include <span>
 
+#include "platform/platform_ops.h"
+
 namespace pindrel::x11 {
 
 // The keysym of a virtual-key code: letters, digits, F1 to F24, the keypad's digits and its
 // operators, Escape, Tab, Return, Space, BackSpace, Pause, Print, Scroll_Lock, Insert, Delete,
 // Home, End, Page Up and Down and the arrows; none for any other code.
 std::optional<unsigned long> KeysymOfVirtualKey(std::uint32_t key);
+
+// The virtual-key code of a keysym, the other way round from KeysymOfVirtualKey: capital and
+// small letters alike give the letter's code, and the keypad's keys without NumLock give the codes
+// of the keys they stand for (KP_Home is Home), as Windows reports them; 0 for any other keysym.
+std::uint32_t VirtualKeyOfKeysym(unsigned long keysym);
+
+// The program's modifier flags held in a key event's `state`, Super (`superMask`) as kModWin.
+std::uint32_t ModifierFlagsOf(unsigned state, unsigned superMask);
 
 // The X modifier mask of the kModAlt / kModControl / kModShift flags; other bits are ignored.
 unsigned ModifierMaskOf(std::uint32_t modifiers);

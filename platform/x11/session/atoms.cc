@@ -6,7 +6,7 @@ namespace pindrel::x11 {
 
 Atoms InternAtoms(Display* display) {
   // In the order of the fields of Atoms.
-  std::array<const char*, 23> names = {"UTF8_STRING",
+  std::array<const char*, 24> names = {"UTF8_STRING",
                                        "_NET_WM_NAME",
                                        "_PINDREL_CONTROL",
                                        "_MOTIF_WM_HINTS",
@@ -14,6 +14,7 @@ Atoms InternAtoms(Display* display) {
                                        "_NET_WM_PID",
                                        "_NET_WM_WINDOW_TYPE",
                                        "_NET_WM_WINDOW_TYPE_NORMAL",
+                                       "_NET_WM_WINDOW_TYPE_POPUP_MENU",
                                        "_NET_WM_STATE",
                                        "_NET_WM_STATE_MAXIMIZED_HORZ",
                                        "_NET_WM_STATE_MAXIMIZED_VERT",
@@ -29,12 +30,12 @@ Atoms InternAtoms(Display* display) {
                                        "TARGETS",
                                        "INCR",
                                        "_PINDREL_PASTE"};
-  std::array<Atom, 23> atoms = {};
+  std::array<Atom, 24> atoms = {};
   XInternAtoms(display, const_cast<char**>(names.data()), static_cast<int>(names.size()), False,
                atoms.data());
   return {atoms[0],  atoms[1],  atoms[2],  atoms[3],  atoms[4],  atoms[5],  atoms[6],  atoms[7],
           atoms[8],  atoms[9],  atoms[10], atoms[11], atoms[12], atoms[13], atoms[14], atoms[15],
-          atoms[16], atoms[17], atoms[18], atoms[19], atoms[20], atoms[21], atoms[22]};
+          atoms[16], atoms[17], atoms[18], atoms[19], atoms[20], atoms[21], atoms[22], atoms[23]};
 }
 
 }  // namespace pindrel::x11

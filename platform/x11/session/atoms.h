@@ -14,6 +14,7 @@ struct Atoms {
   Atom netWmPid;
   Atom netWmWindowType;
   Atom netWmWindowTypeNormal;
+  Atom netWmWindowTypePopupMenu;
   Atom netWmState;
   Atom netWmStateMaximisedHorizontally;
   Atom netWmStateMaximisedVertically;

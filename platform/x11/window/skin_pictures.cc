@@ -144,8 +144,8 @@ std::optional<DecodedPicture> StartPictureNaming(Picture picture, Scale scale,
                                                  std::string_view keyName) {
   std::optional<DecodedPicture> skin =
       scale.IsOne() ? DecodeEmbedded(picture) : DrawPictureAt(picture, scale);
-  if (!skin) {
-    return std::nullopt;
+  if (!skin || keyName == kOwnStartKey) {
+    return skin;
   }
   return WithStartKeyCaption(std::move(*skin), picture, scale, keyName);
 }

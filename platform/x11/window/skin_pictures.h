@@ -25,9 +25,12 @@ std::optional<DecodedSkin> DecodeSkin();
 // Every picture of the window drawn at the size of its control at `scale` (the icon's slot stays
 // empty).
 DecodedSkin DrawSkin(Scale scale);
+// The start key the skin's own start pictures name: for it the pictures are the skin's as they are.
+inline constexpr std::string_view kOwnStartKey = "F9";
+
 // The start button's picture `picture` at `scale` as the skin has it (decoded at 1, drawn at any
-// other scale), naming the start key `keyName` (see WithStartKeyCaption); none when it cannot be
-// decoded.
+// other scale), naming the start key `keyName` (see WithStartKeyCaption), or the skin's own
+// picture for kOwnStartKey; none when it cannot be decoded.
 std::optional<DecodedPicture> StartPictureNaming(Picture picture, Scale scale,
                                                  std::string_view keyName);
 
