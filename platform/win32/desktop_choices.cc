@@ -11,8 +11,10 @@ void Win32Desktop::ClickAt(Point at, const ClickStyle& style) {
   if (style == ClickStyle{}) {
     return LeftClickAt(at);
   }
-  ReleaseHeldPress();
-  HoldPress(clicks_.Click({at.x, at.y}, style));
+  MakeInput([this, at, style] {
+    ReleaseHeldPress();
+    HoldPress(clicks_.Click({at.x, at.y}, style));
+  });
 }
 
 // With no window to time the release, the press is released at once.
@@ -20,8 +22,9 @@ void Win32Desktop::HoldPress(std::int32_t holdMs) {
   if (holdMs <= 0) {
     return;
   }
-  if (!mainWindow_ ||
-      !mainWindow_->RunOnceAfter(holdMs, [this] { HoldPress(clicks_.EndHold()); })) {
+  if (!mainWindow_ || !mainWindow_->RunOnceAfter(holdMs, [this] {
+        MakeInput([this] { HoldPress(clicks_.EndHold()); });
+      })) {
     clicks_.ReleaseHeld();
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "platform/win32/input/primary_button.h"
 #include "platform/win32/system/text_conversion.h"
@@ -54,8 +55,18 @@ Win32Desktop::~Win32Desktop() {
 // The user's left click: the primary button, whichever physical button that is. A press of an
 // earlier click still held is released first.
 void Win32Desktop::LeftClickAt(Point at) {
-  ReleaseHeldPress();
-  ClickPrimaryButtonAt(cursor_, {at.x, at.y});
+  MakeInput([this, at] {
+    ReleaseHeldPress();
+    ClickPrimaryButtonAt(cursor_, {at.x, at.y});
+  });
+}
+
+void Win32Desktop::MakeInput(std::function<void()> input) {
+  if (mainWindow_ && mainWindow_->MenuOpen()) {
+    mainWindow_->RunAfterMenu(std::move(input));
+    return;
+  }
+  input();
 }
 
 bool Win32Desktop::RegisterGlobalHotkey(WindowHandle window, std::int32_t identifier,
@@ -105,9 +116,7 @@ int Win32Desktop::RunMessageLoop() {
 }
 
 void Win32Desktop::DispatchFromLoop(const MSG& message) {
-  if (mainWindow_ &&
-      (mainWindow_->IsRepeatedHotkey(message) || mainWindow_->TakeWindowKey(message) ||
-       mainWindow_->HandleDialogKey(message))) {
+  if (mainWindow_ && mainWindow_->TakeFromLoop(message)) {
     return;
   }
   TranslateMessage(&message);
@@ -124,7 +133,7 @@ bool Win32Desktop::CreateMainWindow(ControlEvents& events) {
 }
 
 void Win32Desktop::DestroyMainWindow() {
-  ReleaseHeldPress();
+  MakeInput([this] { ReleaseHeldPress(); });
   if (mainWindow_) {
     mainWindow_->Destroy();
   }

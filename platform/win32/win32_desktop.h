@@ -8,7 +8,10 @@
 // held press) are StyledClicks, each held press released later by the window's one-shot timer
 // while the program goes on. The click timer is a waitable timer, so short periods are kept as
 // typed, and it ticks through every loop the window's thread runs. The settings file and the
-// system's randomness are in settings_files.h and system_random.h.
+// system's randomness are in settings_files.h and system_random.h. The settings menu is the
+// desktop's own popup menu, which holds the mouse while it is open: a click due then closes it
+// first, as the user's own click elsewhere would, and lands where it was meant to. The settings
+// file opens in Notepad.
 //
 // It implements every operation; the drawn controls live in the files the main window names. The
 // program declares no visual styles, so it has the classic look, and declares that it follows
@@ -18,6 +21,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/platform_ops.h"
@@ -77,6 +81,10 @@ class Win32Desktop final : public PlatformOps {
                          std::uint32_t key) override;
   void SetTopmost(bool topmost) override;
   void SetStartKeyCaption(std::string_view keyName) override;
+  void OpenMenu(const Menu& menu, Point at) override;
+  void BeginKeyCapture() override;
+  void EndKeyCapture() override;
+  bool OpenInEditor(std::string_view path) override;
   std::int64_t MonotonicMs() override;
   std::string DefaultSettingsPath() override;
   std::optional<std::string> ReadFileContent(std::string_view path, bool& missing) override;
@@ -88,6 +96,10 @@ class Win32Desktop final : public PlatformOps {
  private:
   HWND WindowOf(Control control) const;
   void DispatchFromLoop(const MSG& message);
+  // Makes the cursor's moves and the buttons' presses and releases of `input` now, or, while the
+  // settings menu holds the mouse, ends the menu and makes them once it has closed, so that they
+  // reach the windows they are meant for.
+  void MakeInput(std::function<void()> input);
   // Ends the press just made `holdMs` from now (nothing for 0), from the window's one-shot timer.
   void HoldPress(std::int32_t holdMs);
   void ReleaseHeldPress();

@@ -51,12 +51,21 @@ inline void DeleteMemoryDc(HDC dc) {
 inline void CloseKernelHandle(HANDLE object) {
   CloseHandle(object);
 }
+inline void DestroyMenuHandle(HMENU menu) {
+  DestroyMenu(menu);
+}
+inline void UnhookHandle(HHOOK hook) {
+  UnhookWindowsHookEx(hook);
+}
 
 using UniqueWindow = UniqueHandle<HWND, DestroyWindowHandle>;
 using UniqueFont = UniqueHandle<HFONT, DeleteFontHandle>;
 using UniqueBitmap = UniqueHandle<HBITMAP, DeleteBitmapHandle>;
 using UniqueMemoryDc = UniqueHandle<HDC, DeleteMemoryDc>;
 using UniqueKernelHandle = UniqueHandle<HANDLE, CloseKernelHandle>;
+// A menu frees the submenus it holds with itself.
+using UniqueMenu = UniqueHandle<HMENU, DestroyMenuHandle>;
+using UniqueHook = UniqueHandle<HHOOK, UnhookHandle>;
 
 // Selects a GDI object into a device context for the lifetime of the scope.
 class SelectedObject {

@@ -84,6 +84,15 @@ HWND MainWindow::HandleOf(Control control) const {
                                         : controls_[static_cast<std::size_t>(control)];
 }
 
+bool MainWindow::TakeFromLoop(const MSG& message) {
+  return IsRepeatedHotkey(message) || TakeCapturedKey(message) || TakeWindowKey(message) ||
+         TakeMenuKey(message) || HandleDialogKey(message);
+}
+
+bool MainWindow::IsOwnWindow(HWND window) const {
+  return Alive() && (window == window_.Get() || IsChild(window_.Get(), window));
+}
+
 std::optional<Control> MainWindow::ControlOf(HWND window) const {
   if (window == nullptr || !Alive() || !IsChild(window_.Get(), window)) {
     return std::nullopt;
@@ -102,6 +111,9 @@ LRESULT MainWindow::OnMessage(HWND window, UINT message, WPARAM first, LPARAM se
     case kOnceTimerExpiry:
       OnOnceTimerExpiry();
       return 0;
+    case kKeyBelowHotkeys:
+      OnKeyBelowHotkeys(first, second);
+      return 0;
     case kDestroyRequest:
       events_.OnEvent(Control::MainWindow, ControlEvent::DestroyMessage, 0, 0);
       return 0;
@@ -118,6 +130,8 @@ LRESULT MainWindow::OnMessage(HWND window, UINT message, WPARAM first, LPARAM se
     case WM_SETFOCUS:
       FocusRememberedBox();
       return 0;
+    case WM_CONTEXTMENU:
+      return OnContextMenu(window, reinterpret_cast<HWND>(first), second);
     case WM_CTLCOLOREDIT:
       return OnColourEdit(window, reinterpret_cast<HDC>(first), reinterpret_cast<HWND>(second));
     case WM_LBUTTONDOWN:
@@ -135,6 +149,7 @@ LRESULT MainWindow::OnMessage(HWND window, UINT message, WPARAM first, LPARAM se
       return 0;
     case WM_NCDESTROY:
       window_.Release();
+      keyboardHook_.Reset();
       clickTimer_.Stop();
       onceTimer_.Stop();
       taskDue_ = nullptr;

@@ -10,12 +10,15 @@
 // the repeats of held hotkeys, takes the keys that act only while it is active, and is dragged by
 // its background. The click timer is a waitable timer whose expiries come as messages; the status
 // timer is a SetTimer timer; a one-shot timer of the same kind as the click timer runs a task of
-// the desktop's later (the release of a held press).
+// the desktop's later (the release of a held press). The window asks for the settings menu and
+// shows it (main_window_menu.cc), and takes keys for the program while the user gives an action
+// a new one (main_window_key_capture.cc).
 #pragma once
 
 #include <windows.h>
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +35,7 @@
 #include "platform/win32/window/skin_fonts.h"
 #include "platform/win32/window/window_object.h"
 #include "ui/control_table.h"
+#include "ui/menu.h"
 #include "ui/scale.h"
 #include "ui/skin/start_key_caption.h"
 
@@ -84,6 +88,46 @@ class MainWindow final : public WindowObject {
   // which the program must not see. Only the first press of a held key gets through.
   bool IsRepeatedHotkey(const MSG& message);
 
+  // Keys being taken: from BeginKeyCapture until EndKeyCapture, each press in the window or any of
+  // its controls raises KeyCaptured with the modifiers held and its key, a lone modifier and a
+  // press held from before excepted, and nothing else sees it, its characters or its release.
+  void BeginKeyCapture();
+  void EndKeyCapture();
+  // True when `message` is a key message the window takes for that: any key message of its own
+  // while keys are being taken, and the repeats and the release of a press it took.
+  bool TakeCapturedKey(const MSG& message);
+  // A key event from below the hotkeys of every program, while the window is the active one: true
+  // when the window takes it from them (a press, other than a lone modifier, while keys are being
+  // taken), to report it through its own loop.
+  bool TakeKeyBelowHotkeys(WPARAM event, const KBDLLHOOKSTRUCT& key);
+
+  // True when `message` is a press of Shift+F10 or of the Menu key in the window or any of its
+  // controls: it raises MenuRequest at the client area's top-left corner, and the press's repeats
+  // and release are taken too, so that no edit box shows its own menu.
+  bool TakeMenuKey(const MSG& message);
+
+  // Every message the program's loop takes before translating and dispatching it: the repeats of
+  // held hotkeys, keys being taken, the window's own keys, the menu keys and the dialog keys.
+  bool TakeFromLoop(const MSG& message);
+  // The messages the desktop's menu loop leaves to the window while the settings menu is open:
+  // the repeats of held hotkeys and the window's own keys, which act as they do outside the menu.
+  bool TakeFromMenuLoop(const MSG& message);
+  // The main window whose window or control `window` is; none for any other window.
+  static MainWindow* OfWindow(HWND window);
+
+  // Shows `menu` with its top-left corner at the screen point `at` (moved by the desktop to lie
+  // on that monitor) and returns once it has closed, having raised MenuClosed with the chosen
+  // item's command or 0, unless the window went meanwhile. The window's timers, hotkeys and
+  // messages go on through the desktop's menu loop.
+  void OpenMenu(const Menu& menu, Point at);
+  // Whether the settings menu is open. Its loop then holds the mouse: a click made meanwhile would
+  // reach the menu, closing it and getting lost, or choosing an item, and never the window it was
+  // meant for.
+  bool MenuOpen() const { return menuOpen_; }
+  // Ends the open menu and runs `task` once its loop has let go of the mouse, before the menu's
+  // closing is reported.
+  void RunAfterMenu(std::function<void()> task);
+
   LRESULT OnMessage(HWND window, UINT message, WPARAM first, LPARAM second) override;
 
   Scale CurrentScale() const { return scale_; }
@@ -100,6 +144,11 @@ class MainWindow final : public WindowObject {
   // The one-shot timer's expiry, and its SetTimer identifier where no waitable timer could be set.
   static constexpr UINT kOnceTimerExpiry = WM_APP + 0x101;
   static constexpr UINT_PTR kOnceTimer = 0x7003;
+  // The desktop sets this bit of a key message's second parameter when the key was already down:
+  // the message repeats a press held.
+  static constexpr LPARAM kKeyWasDown = 1 << 30;
+  // A press taken below the hotkeys: its key and the modifiers down with it.
+  static constexpr UINT kKeyBelowHotkeys = WM_APP + 0x102;
 
   struct WindowKey {
     HWND target;
@@ -119,6 +168,10 @@ class MainWindow final : public WindowObject {
   void ShowControls() const;
 
   std::optional<Control> ControlOf(HWND window) const;
+  bool IsOwnWindow(HWND window) const;
+  LRESULT OnContextMenu(HWND window, HWND clicked, LPARAM point);
+  void RequestMenu(POINT at);
+  void OnKeyBelowHotkeys(WPARAM key, LPARAM modifiers);
   void OnTimer(WPARAM identifier);
   void OnClickTimerExpiry();
   void OnOnceTimerExpiry();
@@ -143,6 +196,15 @@ class MainWindow final : public WindowObject {
   std::function<void()> taskDue_;
   HotkeyRepeatFilter hotkeyRepeats_;
   std::vector<WindowKey> windowKeys_;
+  bool capturingKeys_ = false;
+  // The keys whose presses the window took, by virtual-key code, until their release.
+  std::bitset<256> takenKeys_;
+  // While keys are being taken: the hook below the hotkeys, and the keys it has seen go down and
+  // not yet up, so that it tells a held key's repeats from a new press.
+  UniqueHook keyboardHook_;
+  std::bitset<256> keysDownBelowHotkeys_;
+  bool menuOpen_ = false;
+  std::vector<std::function<void()>> afterMenu_;
   // Last, so that the window goes first, while the objects its controls talk to still exist.
   UniqueWindow window_;
 };

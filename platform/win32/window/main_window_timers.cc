@@ -16,7 +16,11 @@ constexpr Control kClickTimer = Control::时钟_模拟点击;
 
 }  // namespace
 
+// A menu still open is ended first, rather than left to notice by itself that its owner is gone.
 void MainWindow::Destroy() {
+  if (menuOpen_) {
+    EndMenu();
+  }
   clickTimer_.Stop();
   CancelRunOnce();
   window_.Reset();

@@ -4,32 +4,12 @@
 // desktop posts a hotkey's (WM_HOTKEY, the identifier, the modifiers and the key), so that the
 // program handles both alike. The modifiers are read from the keyboard state of the message's
 // moment and must match exactly: Ctrl+Q is not Ctrl+Shift+Q.
-#include "platform/win32/window/main_window.h"
-
 #include <algorithm>
 
+#include "platform/win32/input/modifier_keys.h"
+#include "platform/win32/window/main_window.h"
+
 namespace pindrel {
-
-namespace {
-
-// The desktop sets this bit of a key message's second parameter when the key was already down:
-// the message repeats a press held.
-constexpr LPARAM kKeyWasDown = 1 << 30;
-
-bool IsDown(int key) {
-  return GetKeyState(key) < 0;
-}
-
-std::uint32_t ModifiersHeld() {
-  std::uint32_t held = 0;
-  held |= IsDown(VK_MENU) ? kModAlt : 0;
-  held |= IsDown(VK_CONTROL) ? kModControl : 0;
-  held |= IsDown(VK_SHIFT) ? kModShift : 0;
-  held |= IsDown(VK_LWIN) || IsDown(VK_RWIN) ? kModWin : 0;
-  return held;
-}
-
-}  // namespace
 
 bool MainWindow::AddWindowKey(HWND target, std::int32_t identifier, std::uint32_t modifiers,
                               std::uint32_t key) {

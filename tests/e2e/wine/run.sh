@@ -35,6 +35,7 @@ source tests/e2e/wine/held_hotkeys.sh
 source tests/e2e/wine/edit_keys.sh
 source tests/e2e/wine/options.sh
 source tests/e2e/wine/screen_scales.sh
+source tests/e2e/wine/menu.sh
 
 prepare_wine_prefix test
 start_xvfb 1920x1080x24
@@ -63,4 +64,5 @@ run_scenario held_hotkeys
 run_scenario edit_keys
 run_scenario options
 run_scenario screen_scales
+run_scenario menu
 finish_suite
