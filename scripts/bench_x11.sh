@@ -121,7 +121,7 @@ idle_cost() {
   wait "$pindrel_pid" "$floor_pid" || true
   awk -v s="$idle_seconds" '{
     printf "    round %d: pindrel %8.3f ms, bare timer %8.3f ms of CPU in %d s, ratio %.2f\n",
-      NR, $1 / 1e6, $2 / 1e6, s, $2 > 0 ? $1 / $2 : 0 }' "$rounds"
+      NR, $1 / 1e6, $2 / 1e6, s, ($2 > 0 ? $1 / $2 : 0) }' "$rounds"
   awk '{ print ($2 > 0 ? $1 / $2 : 0), $1 }' "$rounds" | sort -g |
     awk -v s="$idle_seconds" -v hwm="$hwm" '{ ratio[NR] = $1; ns[NR] = $2 } END {
       m = int((NR + 1) / 2)
