@@ -221,14 +221,15 @@ void X11Desktop::PostQuit(int exitCode) {
   messages_.RequestQuit(exitCode);
 }
 
-// Sleeps until the X connection, a timer, the pointer watch or a quit signal has something, or
-// until a held press is due for its release (the loop's next turn makes it); a timer's expiry is
-// posted at once, a quit signal as a close request (the one Esc in the window and the window
-// manager's close make), and what the server sent goes into Xlib's event queue. Once the watch has
-// reported a motion it is left unpolled while a timer runs: the next reading takes its reports in
-// one go, so a moving mouse does not wake the program once per motion. The hotkeys, and the keys of
-// the window, are taken up again here, once for a burst of keyboard changes, as one `setxkbmap` or
-// `xmodmap` sends several.
+// Sleeps until the X connection, a timer, the pointer watch, a quit signal or the time-zone watch
+// has something, or until a held press is due for its release (the loop's next turn makes it); a
+// timer's expiry is posted at once, a quit signal as a close request (the one Esc in the window and
+// the window manager's close make), a change of the zone file is noted for the next clock reading,
+// and what the server sent goes into Xlib's event queue. Once the pointer watch has reported a
+// motion it is left unpolled while a timer runs: the next reading takes its reports in one go, so a
+// moving mouse does not wake the program once per motion. The hotkeys, and the keys of the window,
+// are taken up again here, once for a burst of keyboard changes, as one `setxkbmap` or `xmodmap`
+// sends several.
 void X11Desktop::WaitForInput() {
   if (setUpPending_ && !window_->IsShown()) {
     CompleteSetUp();
@@ -242,7 +243,8 @@ void X11Desktop::WaitForInput() {
   if (XQLength(display_) > 0) {
     return;
   }
-  std::vector<pollfd> fds = {{.fd = ConnectionNumber(display_), .events = POLLIN, .revents = 0}};
+  std::vector<pollfd>& fds = waitEntries_;
+  fds.assign({{.fd = ConnectionNumber(display_), .events = POLLIN, .revents = 0}});
   const bool watching = pointerWatch_ && (!pointerWatch_->HasMotion() || !timers_.AnyRunning());
   if (watching) {
     fds.push_back({.fd = pointerWatch_->Descriptor(), .events = POLLIN, .revents = 0});
@@ -251,10 +253,14 @@ void X11Desktop::WaitForInput() {
   if (quitSignals_.Descriptor() >= 0) {
     fds.push_back({.fd = quitSignals_.Descriptor(), .events = POLLIN, .revents = 0});
   }
+  const std::size_t zoneEntry = fds.size();
+  if (clock_.ZoneDescriptor() >= 0) {
+    fds.push_back({.fd = clock_.ZoneDescriptor(), .events = POLLIN, .revents = 0});
+  }
   timers_.AddPollEntries(fds);
   const int timeoutMs = SoonerOf(
       SoonerOf(timers_.PollTimeoutMs(MonotonicNs()), clicks_.NextStepInMs()), ReleaseCheckInMs());
-  if (poll(fds.data(), fds.size(), timeoutMs) < 0) {
+  if (wait_.Wait(fds, timeoutMs) < 0) {
     return;
   }
   if (fds.front().revents != 0) {
@@ -266,7 +272,11 @@ void X11Desktop::WaitForInput() {
   if (quitSignals_.Descriptor() >= 0 && fds[signalEntry].revents != 0 && quitSignals_.Take()) {
     PostCloseRequest();
   }
-  for (const TimerExpiry& expiry : timers_.TakeExpiries(fds, MonotonicNs())) {
+  if (clock_.ZoneDescriptor() >= 0 && fds[zoneEntry].revents != 0) {
+    clock_.ReadZoneReports();
+  }
+  timers_.TakeExpiries(fds, MonotonicNs(), expiries_);
+  for (const TimerExpiry& expiry : expiries_) {
     PostToWindow(HandleOfControl(Control::MainWindow),
                  {kTimerMessage, IndexOf(expiry.timer), static_cast<std::intptr_t>(expiry.start)});
   }
@@ -524,7 +534,15 @@ void X11Desktop::DestroyMainWindow() {
   menu_.reset();
   capturingKeys_ = false;
   setUpPending_ = false;
+  for (const ControlRow& row : kControlTable) {
+    if (row.kind == ControlKind::Timer) {
+      ForgetTimer(row.name);
+    }
+  }
   timers_.StopAll();
+  if (pointerWatch_) {
+    wait_.Forget(pointerWatch_->Descriptor());
+  }
   pointerWatch_.reset();
   hotkeys_.ReleaseAll();
   windowKeys_.Clear();
@@ -578,32 +596,24 @@ void X11Desktop::Repaint(Control control) {
 }
 
 void X11Desktop::StartTimer(Control timer, std::int32_t periodMs) {
+  ForgetTimer(timer);
   timers_.Start(timer, periodMs);
 }
 
 void X11Desktop::StopTimer(Control timer) {
+  ForgetTimer(timer);
   timers_.Stop(timer);
 }
 
-LocalTime X11Desktop::ReadLocalTime() {
-  timespec now = {};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local = {};
-  // localtime_r keeps the zone it first read; tzset reads it again when the file behind
-  // /etc/localtime has changed, so the clock follows a change of the time zone made while the
-  // program runs. Its check (a stat, about 2 us) is made once a second, not at every reading.
-  if (now.tv_sec != zoneCheckedAt_) {
-    zoneCheckedAt_ = now.tv_sec;
-    tzset();
+// The timer's descriptor is about to be closed; its number may come back for the next one.
+void X11Desktop::ForgetTimer(Control timer) {
+  if (const int fd = timers_.DescriptorOf(timer); fd >= 0) {
+    wait_.Forget(fd);
   }
-  localtime_r(&now.tv_sec, &local);
-  return {.year = local.tm_year + 1900,
-          .month = local.tm_mon + 1,
-          .day = local.tm_mday,
-          .hour = local.tm_hour,
-          .minute = local.tm_min,
-          .second = local.tm_sec,
-          .millisecond = static_cast<int>(now.tv_nsec / 1'000'000)};
+}
+
+LocalTime X11Desktop::ReadLocalTime() {
+  return clock_.Read();
 }
 
 void X11Desktop::EndWithFatalError(std::string_view message) {

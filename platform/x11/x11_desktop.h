@@ -1,7 +1,8 @@
-// The X11 desktop behind PlatformOps. Start reading at RunMessageLoop(): one poll() waits on the
-// X connection and the timers' descriptors; X events are handled as they come (hotkeys become
-// posted hotkey messages, mouse and keys drive the picture buttons, the edit boxes and the window
-// drag), and the program's posted messages are dispatched one at a time between them.
+// The X11 desktop behind PlatformOps. Start reading at RunMessageLoop(): one wait on the X
+// connection and the timers' descriptors (a DescriptorWait); X events are handled as they come
+// (hotkeys become posted hotkey messages, mouse and keys drive the picture buttons, the edit boxes
+// and the window drag), and the program's posted messages are dispatched one at a time between
+// them.
 //
 // The window is drawn at the desktop's scale: its size, its controls' places, fonts and pictures
 // are the control table's at that scale. Root-window coordinates (the cursor, the clicks, the
@@ -25,6 +26,7 @@
 
 #include "platform/platform_ops.h"
 #include "platform/x11/edit/edit_boxes.h"
+#include "platform/x11/input/descriptor_wait.h"
 #include "platform/x11/input/hotkey_grabs.h"
 #include "platform/x11/input/key_repeat_filter.h"
 #include "platform/x11/input/monitor_query.h"
@@ -37,6 +39,7 @@
 #include "platform/x11/session/atoms.h"
 #include "platform/x11/session/quit_signals.h"
 #include "platform/x11/session/startup_loads.h"
+#include "platform/x11/session/wall_clock.h"
 #include "platform/x11/session/x_resources.h"
 #include "platform/x11/window/button_input.h"
 #include "platform/x11/window/main_window.h"
@@ -128,6 +131,7 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
   void ApplyButtonChanges(const std::vector<ButtonChange>& changes);
   Point RootOf(Point screen) const;
   void CompleteSetUp();
+  void ForgetTimer(Control timer);
 
   // The settings menu and the keys taken for it (desktop_menu.cc).
   void RequestMenu(Point rootAt);
@@ -155,6 +159,9 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
   WindowKeys windowKeys_;
   XTestClicks clicks_;
   QuitSignals quitSignals_;
+  DescriptorWait wait_;
+  std::vector<pollfd> waitEntries_;    // kept between waits, so that a wait allocates nothing
+  std::vector<TimerExpiry> expiries_;  // likewise
   ControlEvents* events_ = nullptr;
   std::unique_ptr<MainWindow> window_;
   std::unique_ptr<WindowPainter> painter_;
@@ -165,7 +172,7 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
   WindowDrag drag_;
   bool setUpPending_ = false;
   bool keyboardChanged_ = false;
-  std::int64_t zoneCheckedAt_ = -1;  // the second of the last time-zone check
+  WallClock clock_;
   std::unique_ptr<PointerWatch> pointerWatch_;
   std::optional<std::optional<Point>> pointerReading_;
   unsigned long flushedUpTo_ = 0;

@@ -69,6 +69,11 @@ bool TimerTable::AnyRunning() const {
                      [](const Slot& slot) { return slot.timer != nullptr; });
 }
 
+int TimerTable::DescriptorOf(Control timer) const {
+  const Slot& slot = SlotOf(timer);
+  return slot.timer ? slot.timer->Descriptor() : -1;
+}
+
 void TimerTable::AddPollEntries(std::vector<pollfd>& fds) const {
   for (const Slot& slot : slots_) {
     if (slot.timer) {
@@ -77,8 +82,8 @@ void TimerTable::AddPollEntries(std::vector<pollfd>& fds) const {
   }
 }
 
-std::vector<TimerExpiry> TimerTable::TakeExpiries(const std::vector<pollfd>& fds,
-                                                  std::int64_t nowNs) {
+void TimerTable::TakeExpiries(const std::vector<pollfd>& fds, std::int64_t nowNs,
+                              std::vector<TimerExpiry>& expiries) {
   for (Slot& slot : slots_) {
     if (slot.timer && IsReadable(fds, slot.timer->Descriptor())) {
       slot.timer->Drain();
@@ -87,7 +92,7 @@ std::vector<TimerExpiry> TimerTable::TakeExpiries(const std::vector<pollfd>& fds
   }
   const std::size_t lead = static_cast<std::size_t>(lead_);
   const bool leadExpired = slots_[lead].held;
-  std::vector<TimerExpiry> expiries;
+  expiries.clear();
   for (std::size_t offset = 0; offset < slots_.size(); ++offset) {
     const std::size_t i = (lead + offset) % slots_.size();
     Slot& slot = slots_[i];
@@ -97,7 +102,6 @@ std::vector<TimerExpiry> TimerTable::TakeExpiries(const std::vector<pollfd>& fds
       expiries.push_back({static_cast<Control>(i), slot.start});
     }
   }
-  return expiries;
 }
 
 // Another timer gives way while the lead runs, has not just expired itself and is due within

@@ -53,14 +53,17 @@ class TimerTable {
   void Stop(Control timer);
   void StopAll();
   bool AnyRunning() const;
+  // The running timer's descriptor; -1 when it does not run.
+  int DescriptorOf(Control timer) const;
 
   // One entry per running timer, appended to `fds`.
   void AddPollEntries(std::vector<pollfd>& fds) const;
   // The expiries to post now, the lead's first: those of the running timers whose descriptor
   // `fds` reports readable and which have no expiry waiting yet, and those held back before,
   // except the ones that give way to the lead at `nowNs` (monotonic). Each posted one is now
-  // marked as waiting.
-  std::vector<TimerExpiry> TakeExpiries(const std::vector<pollfd>& fds, std::int64_t nowNs);
+  // marked as waiting. They replace the content of `expiries`.
+  void TakeExpiries(const std::vector<pollfd>& fds, std::int64_t nowNs,
+                    std::vector<TimerExpiry>& expiries);
   // How long poll() may sleep at `nowNs`: until the lead's next expiry while an expiry is held
   // back for it (not at all when the lead has stopped meanwhile), else without end (-1).
   int PollTimeoutMs(std::int64_t nowNs) const;
@@ -76,6 +79,7 @@ class TimerTable {
   };
 
   Slot& SlotOf(Control timer) { return slots_[static_cast<std::size_t>(timer)]; }
+  const Slot& SlotOf(Control timer) const { return slots_[static_cast<std::size_t>(timer)]; }
   bool GivesWayAt(std::size_t index, std::int64_t nowNs, bool leadExpired) const;
 
   Control lead_;
