@@ -17,9 +17,9 @@
 #include "app/start_settings.h"
 #include "platform/x11/session/desktop_scale.h"
 #include "platform/x11/session/startup_loads.h"
-#include "platform/x11/session/wayland_notice.h"
 #include "platform/x11/session/wayland_session.h"
 #include "platform/x11/session/x_display.h"
+#include "platform/x11/window/wayland_notice.h"
 #include "platform/x11/x11_desktop.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/x11/session/notice_layout.h"
+#include "platform/x11/window/notice_layout.h"
 
 #include <gtest/gtest.h>
 

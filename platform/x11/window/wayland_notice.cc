@@ -1,4 +1,4 @@
-#include "platform/x11/session/wayland_notice.h"
+#include "platform/x11/window/wayland_notice.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -15,9 +15,9 @@
 
 #include "platform/x11/input/monitor_query.h"
 #include "platform/x11/session/desktop_scale.h"
-#include "platform/x11/session/notice_layout.h"
 #include "platform/x11/session/x_display.h"
 #include "platform/x11/session/x_resources.h"
+#include "platform/x11/window/notice_layout.h"
 #include "platform/x11/window/skin_fonts.h"
 #include "platform/x11/window/text_layout.h"
 #include "platform/x11/window/window_properties.h"
