@@ -170,7 +170,8 @@ startup() {
 
 # A fontconfig configuration with the machine's fonts and Noto Sans CJK, unpacked from Debian's
 # fonts-noto-cjk into build/ without installing it; prints its path, or nothing when the package
-# cannot be had.
+# cannot be had. The package's rules come after the machine's, as they do where it is installed
+# among the other Noto fonts, so that Noto Sans CJK is the face Chinese texts get.
 noto_fonts_config() {
   local fonts="$x11_tools/noto-cjk" deb
   local noto_rules="$fonts/usr/share/fontconfig/conf.avail/70-fonts-noto-cjk.conf"
@@ -183,8 +184,8 @@ noto_fonts_config() {
   printf '%s\n' '<?xml version="1.0"?>' \
     '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">' '<fontconfig>' \
     "  <dir>$fonts/usr/share/fonts</dir>" \
-    "  <include ignore_missing=\"yes\">$noto_rules</include>" \
     '  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>' \
+    "  <include ignore_missing=\"yes\">$noto_rules</include>" \
     "  <cachedir>$fonts/cache</cachedir>" '</fontconfig>' >"$fonts/fonts.conf"
   FONTCONFIG_FILE="$fonts/fonts.conf" fc-cache >/dev/null 2>&1 || true
   echo "$fonts/fonts.conf"
