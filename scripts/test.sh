@@ -66,23 +66,28 @@ run_suite() {
   rm -f "$log"
 }
 
-echo "== format check"
+# Starts a stage: its heading, with the minutes and seconds since the command began.
+stage() {
+  printf '== %s  [%d:%02d]\n' "$1" $((SECONDS / 60)) $((SECONDS % 60))
+}
+
+stage "format check"
 if git ls-files '*.cc' '*.h' | xargs clang-format --dry-run --Werror; then
   passed=$((passed + 1))
 else
   failed=$((failed + 1))
 fi
 
-echo "== the configure step on a machine that lacks a library"
+stage "the configure step on a machine that lacks a library"
 run_suite tests/cmake/configure_messages.sh
 
-echo "== unit tests"
+stage "unit tests"
 cmake -S . -B build/debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPINDREL_X11=ON \
   -DPINDREL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/debug -j "$jobs"
 run_ctest build/debug
 
-echo "== unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPINDREL_SANITIZE=ON \
   -DPINDREL_X11=ON -DPINDREL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/sanitize -j "$jobs"
@@ -103,7 +108,7 @@ fuzz() {
   fi
 }
 
-echo "== fuzzing the text conversions, the edit boxes' line editor and the settings file, ${fuzz_seconds} s each"
+stage "fuzzing the text conversions, the edit boxes' line editor and the settings file, ${fuzz_seconds} s each"
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DBUILD_TESTING=OFF -DPINDREL_FUZZ=ON -DPINDREL_X11=OFF -DPINDREL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/fuzz -j "$jobs"
@@ -111,7 +116,7 @@ fuzz text_fuzz tests/fuzz/seeds
 fuzz line_edit_fuzz
 fuzz settings_fuzz
 
-echo "== every 32-bit integer through its text and back"
+stage "every 32-bit integer through its text and back"
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DPINDREL_BENCHMARKS=ON -DPINDREL_X11=OFF -DPINDREL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/bench -j "$jobs"
@@ -121,38 +126,39 @@ else
   failed=$((failed + 1))
 fi
 
-echo "== the unit tests built for Windows, under Wine"
+stage "the unit tests built for Windows, under Wine"
 run_suite scripts/test_windows_units.sh
 
-echo "== the Windows program under Wine"
+stage "the Windows program under Wine"
 run_suite tests/e2e/wine/run.sh
 
-echo "== the Windows download: the zip's files and its SHA-256"
+stage "the Windows download: the zip's files and its SHA-256"
 run_suite tests/e2e/package/windows_zip.sh
 
-echo "== the X11 program under Xvfb"
+stage "the X11 program under Xvfb"
 run_suite tests/e2e/x11/run.sh
-echo "== the X11 program on a changing desktop: monitors, keyboards, time zone, signals, lost server"
+stage "the X11 program on a changing desktop: monitors, keyboards, time zone, signals, lost server"
 run_suite tests/e2e/x11/desktop_changes.sh
-echo "== pastes of megabytes into the X11 program, in one transfer and through INCR"
+stage "pastes of megabytes into the X11 program, in one transfer and through INCR"
 run_suite tests/e2e/x11/big_pastes.sh
-echo "== the X11 program's clock fit and its Wayland notice"
+stage "the X11 program's clock fit and its Wayland notice"
 run_suite tests/e2e/x11/look.sh
-echo "== the X11 program at the desktop's scale: Xft.dpi 144 and 192, and values that make no sense"
+stage "the X11 program at the desktop's scale: Xft.dpi 144 and 192, and values that make no sense"
 run_suite tests/e2e/x11/scale.sh
-echo "== the X11 program's options: keys, buttons, held presses, seeds, a window kept on top"
+stage "the X11 program's options: keys, buttons, held presses, seeds, a window kept on top"
 run_suite tests/e2e/x11/options.sh
-echo "== the X11 program's settings menu: opening, items by mouse and keys, taking keys, grabs"
+stage "the X11 program's settings menu: opening, items by mouse and keys, taking keys, grabs"
 run_suite tests/e2e/x11/menu.sh
 
-echo "== the X11 program under the window managers xfwm4, openbox and metacity"
+stage "the X11 program under the window managers xfwm4, openbox and metacity"
 run_suite tests/e2e/x11/window_managers.sh
 
-echo "== the X11 program with an input method that starts late and restarts"
+stage "the X11 program with an input method that starts late and restarts"
 run_suite tests/e2e/x11/input_method.sh
 
-echo "== the Debian package: built, checked by lintian, installed, started, purged"
+stage "the Debian package: built, checked by lintian, installed, started, purged"
 run_suite tests/e2e/package/run.sh
 
+stage "done"
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
