@@ -24,6 +24,7 @@ class Pipe {
   }
 
   int ReadEnd() const { return ends_[0]; }
+  int WriteEnd() const { return ends_[1]; }
   void Fill() const { ASSERT_EQ(write(ends_[1], "x", 1), 1); }
   void CloseReadEnd() {
     close(ends_[0]);
@@ -89,6 +90,20 @@ TEST(DescriptorWait, AForgottenNumberThatComesBackIsWatchedAnew) {
   second.Fill();
   EXPECT_EQ(wait.Wait(entries, 0), 1);
   EXPECT_EQ(entries[0].revents, POLLIN);
+}
+
+// A connection with requests still to send asks to be woken when it can write, and then no longer.
+TEST(DescriptorWait, ADescriptorIsWatchedForTheEventsItAsksForAtEachWait) {
+  DescriptorWait wait;
+  Pipe pipe;
+  std::vector<pollfd> entries = {{.fd = pipe.WriteEnd(), .events = POLLIN, .revents = 0}};
+  EXPECT_EQ(wait.Wait(entries, 0), 0);
+  entries[0].events = POLLIN | POLLOUT;
+  EXPECT_EQ(wait.Wait(entries, 0), 1);
+  EXPECT_EQ(entries[0].revents, POLLOUT);
+  entries[0].events = POLLIN;
+  EXPECT_EQ(wait.Wait(entries, 0), 0);
+  EXPECT_EQ(entries[0].revents, 0);
 }
 
 TEST(DescriptorWait, AClosedWriteEndIsReported) {

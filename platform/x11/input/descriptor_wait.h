@@ -18,9 +18,10 @@ class DescriptorWait {
   DescriptorWait& operator=(const DescriptorWait&) = delete;
   ~DescriptorWait();
 
-  // Waits as poll() would for `entries` (each asking for POLLIN) and sets their revents; a
-  // descriptor of the last wait missing from `entries` no longer wakes it. The number of ready
-  // entries, or -1 when the wait was interrupted.
+  // Waits as poll() would for `entries` (each asking for POLLIN, POLLOUT or both) and sets their
+  // revents; a descriptor of the last wait missing from `entries` no longer wakes it, and one that
+  // asks for other events than before is watched for those. The number of ready entries, or -1
+  // when the wait was interrupted.
   int Wait(std::vector<pollfd>& entries, int timeoutMs);
   // `fd` is about to be closed: its number may come back for another descriptor, which the next
   // wait must watch anew.
@@ -30,7 +31,7 @@ class DescriptorWait {
   void Watch(const std::vector<pollfd>& entries);
 
   int epollFd_;
-  std::vector<int> watched_;
+  std::vector<pollfd> watched_;  // each descriptor watched, with the events it is watched for
 };
 
 }  // namespace pindrel::x11
