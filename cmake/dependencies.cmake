@@ -17,7 +17,8 @@ macro(pindrel_find cmake_package debian_package)
 endmacro()
 
 # FindX11 marks the core library X11_FOUND and each other one X11_<name>_FOUND; Xft needs FreeType
-# and fontconfig as well.
+# and fontconfig as well. sd-bus's header gives the types of the calls the program makes to the
+# session bus in a Wayland session; libsystemd itself is opened only there, at run time.
 macro(pindrel_find_x11_libraries)
   pindrel_find(Freetype libfreetype-dev)
   pindrel_find(Fontconfig libfontconfig-dev)
@@ -34,6 +35,10 @@ macro(pindrel_find_x11_libraries)
       list(APPEND PINDREL_MISSING_PACKAGES ${package})
     endif()
   endforeach()
+  find_path(SD_BUS_INCLUDE_DIR systemd/sd-bus.h)
+  if(NOT SD_BUS_INCLUDE_DIR)
+    list(APPEND PINDREL_MISSING_PACKAGES libsystemd-dev)
+  endif()
   list(REMOVE_DUPLICATES PINDREL_MISSING_PACKAGES)
 endmacro()
 
