@@ -9,7 +9,9 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.h"
@@ -19,6 +21,7 @@
 #include "platform/x11/session/startup_loads.h"
 #include "platform/x11/session/wayland_session.h"
 #include "platform/x11/session/x_display.h"
+#include "platform/x11/wayland/wayland_services.h"
 #include "platform/x11/window/wayland_notice.h"
 #include "platform/x11/x11_desktop.h"
 
@@ -33,19 +36,28 @@ void ChooseTextLocale() {
   }
 }
 
-// Said once on stderr and once in a notice window; the program then runs as anywhere else.
-void WarnOnWayland() {
+// In a Wayland session: the desktop's services that reach Wayland windows too, and the notice
+// that tells the user what works there, once the services have answered (at once when there are
+// none to ask). The notice's process is started first, before any thread.
+struct WaylandSide {
+  std::unique_ptr<pindrel::x11::WaylandServices> services;
+  int noticeEnd = -1;
+};
+
+WaylandSide JoinWaylandSession() {
+  WaylandSide side;
   if (!pindrel::x11::IsWaylandSession(std::getenv("WAYLAND_DISPLAY"),
                                       std::getenv("XDG_SESSION_TYPE"))) {
-    return;
+    return side;
   }
-  std::fputs(
-      "pindrel: this is a Wayland session, where Pindrel runs through XWayland: its hotkeys work "
-      "only while an X11 window has the keyboard focus, the cursor position stands still over "
-      "Wayland windows and its clicks reach only X11 windows. Log in to an X11 (Xorg) session "
-      "for all of it to work everywhere.\n",
-      stderr);
-  pindrel::x11::StartWaylandNotice();
+  side.noticeEnd = pindrel::x11::StartWaylandNotice();
+  side.services = pindrel::x11::WaylandServices::Connect(
+      pindrel::x11::DesktopKindOf(std::getenv("XDG_CURRENT_DESKTOP")));
+  if (!side.services) {
+    pindrel::x11::TellWhatWorks(side.noticeEnd, {});
+    side.noticeEnd = -1;
+  }
+  return side;
 }
 
 // Blocks of 128 KiB and more (the decoded background picture and its image among them) are mapped
@@ -84,7 +96,7 @@ int main(int argc, char** argv) {
   }
   KeepMemoryCompact();
   ChooseTextLocale();
-  WarnOnWayland();
+  WaylandSide wayland = JoinWaylandSession();
   pindrel::x11::StartupLoads loads;
   const pindrel::x11::DisplayConnection display = pindrel::x11::OpenDisplay();
   if (!display) {
@@ -100,7 +112,8 @@ int main(int argc, char** argv) {
   }
   const pindrel::Scale scale = pindrel::x11::DesktopScale(display.get());
   loads.UseScale(scale);
-  pindrel::x11::X11Desktop desktop(display.get(), loads, scale);
+  pindrel::x11::X11Desktop desktop(display.get(), loads, scale, std::move(wayland.services),
+                                   wayland.noticeEnd);
   pindrel::Program program(desktop,
                            pindrel::LoadStartSettings(desktop, choice, pindrel::LineEnd::Lf));
   return program.Run();

@@ -58,7 +58,8 @@ bool StartsDrag(Control control) {
 
 }  // namespace
 
-X11Desktop::X11Desktop(Display* display, StartupLoads& loads, Scale scale)
+X11Desktop::X11Desktop(Display* display, StartupLoads& loads, Scale scale,
+                       std::unique_ptr<WaylandServices> services, int noticeEnd)
     : display_(display),
       loads_(loads),
       scale_(scale),
@@ -73,7 +74,11 @@ X11Desktop::X11Desktop(Display* display, StartupLoads& loads, Scale scale)
       hotkeys_(display, root_),
       clicks_(display),
       boxes_(display, atoms_, *this),
-      buttons_(scale) {}
+      buttons_(scale),
+      services_(std::move(services)),
+      noticeEnd_(noticeEnd) {
+  clicks_.UseService(*this);
+}
 
 X11Desktop::~X11Desktop() {
   DestroyMainWindow();
@@ -88,6 +93,9 @@ Point X11Desktop::RootOf(Point screen) const {
 // that asks again while it runs, as the status tick does for X and then Y, gets the same reading).
 // A click of our own forgets the reading, so the next one is always a fresh query.
 std::optional<Point> X11Desktop::CursorPosition() {
+  if (const std::optional<Point> reported = ServiceCursor()) {
+    return reported;
+  }
   if (pointerWatch_ && pointerWatch_->TakeMotion()) {
     pointerReading_.reset();
   }
@@ -123,6 +131,9 @@ void X11Desktop::LeftClickAt(Point at) {
   clicks_.ReleaseHeld();
   const Point root = ClickPointOnRoot(at, screenLayout_);
   pointerReading_.reset();
+  if (CanPress()) {
+    return clicks_.Click(root, ClickStyle{});
+  }
   XTestFakeMotionEvent(display_, DefaultScreen(display_), root.x, root.y, CurrentTime);
   XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
   XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
@@ -131,10 +142,15 @@ void X11Desktop::LeftClickAt(Point at) {
 
 bool X11Desktop::RegisterGlobalHotkey(WindowHandle window, std::int32_t identifier,
                                       std::uint32_t modifiers, std::uint32_t key) {
-  return hotkeys_.Register(window, identifier, modifiers, key);
+  if (!hotkeys_.Register(window, identifier, modifiers, key)) {
+    return false;
+  }
+  NoteServiceKey(window, identifier, modifiers, key);
+  return true;
 }
 
 bool X11Desktop::UnregisterGlobalHotkey(WindowHandle window, std::int32_t identifier) {
+  ForgetServiceKey(identifier);
   return hotkeys_.Unregister(window, identifier) || windowKeys_.Remove(window, identifier);
 }
 
@@ -239,13 +255,21 @@ void X11Desktop::WaitForInput() {
     hotkeys_.Regrab();
     windowKeys_.Remap(KeyboardNow());
   }
+  BindServiceKeys();
   FlushRequests();
   if (XQLength(display_) > 0) {
     return;
   }
   std::vector<pollfd>& fds = waitEntries_;
   fds.assign({{.fd = ConnectionNumber(display_), .events = POLLIN, .revents = 0}});
+  const std::size_t servicesEntry = fds.size();
+  const bool withServices = services_ && services_->Descriptor() >= 0;
+  if (withServices) {
+    fds.push_back(
+        {.fd = services_->Descriptor(), .events = services_->WantedEvents(), .revents = 0});
+  }
   const bool watching = pointerWatch_ && (!pointerWatch_->HasMotion() || !timers_.AnyRunning());
+  const std::size_t watchEntry = fds.size();
   if (watching) {
     fds.push_back({.fd = pointerWatch_->Descriptor(), .events = POLLIN, .revents = 0});
   }
@@ -258,15 +282,19 @@ void X11Desktop::WaitForInput() {
     fds.push_back({.fd = clock_.ZoneDescriptor(), .events = POLLIN, .revents = 0});
   }
   timers_.AddPollEntries(fds);
-  const int timeoutMs = SoonerOf(
-      SoonerOf(timers_.PollTimeoutMs(MonotonicNs()), clicks_.NextStepInMs()), ReleaseCheckInMs());
+  const int timeoutMs =
+      SoonerOf(SoonerOf(timers_.PollTimeoutMs(MonotonicNs()), clicks_.NextStepInMs()),
+               SoonerOf(ReleaseCheckInMs(), ServicesTimeoutMs()));
   if (wait_.Wait(fds, timeoutMs) < 0) {
     return;
+  }
+  if (withServices && (fds[servicesEntry].revents != 0 || ServicesTimeoutMs() == 0)) {
+    TakeServiceEvents();
   }
   if (fds.front().revents != 0) {
     XEventsQueued(display_, QueuedAfterReading);
   }
-  if (watching && fds[1].revents != 0) {
+  if (watching && fds[watchEntry].revents != 0) {
     pointerWatch_->ReadReports();
   }
   if (quitSignals_.Descriptor() >= 0 && fds[signalEntry].revents != 0 && quitSignals_.Take()) {

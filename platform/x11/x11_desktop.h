@@ -11,8 +11,10 @@
 // Implements every operation of PlatformOps. The edit boxes, their keys, mouse, focus, clipboard
 // and input method are EditBoxes'; the clicks of other buttons, double clicks and held presses
 // are XTestClicks'; the keys that act only in the window are WindowKeys'; the settings menu is a
-// PopupMenu, which gets the events of its windows while it is open. Does not show an error box
-// (the fatal message goes to stderr).
+// PopupMenu, which gets the events of its windows while it is open. In a Wayland session the
+// desktop's own services make the clicks, take the global keys and report the cursor as soon as
+// each of them works (desktop_wayland.cc). Does not show an error box (the fatal message goes to
+// stderr).
 #pragma once
 
 #include <X11/Xlib.h>
@@ -41,6 +43,7 @@
 #include "platform/x11/session/startup_loads.h"
 #include "platform/x11/session/wall_clock.h"
 #include "platform/x11/session/x_resources.h"
+#include "platform/x11/wayland/wayland_services.h"
 #include "platform/x11/window/button_input.h"
 #include "platform/x11/window/main_window.h"
 #include "platform/x11/window/message_model.h"
@@ -49,10 +52,16 @@
 
 namespace pindrel::x11 {
 
-class X11Desktop final : public PlatformOps, private WindowLook, private EditBoxHost {
+class X11Desktop final : public PlatformOps,
+                         private WindowLook,
+                         private EditBoxHost,
+                         private PressService {
  public:
-  // `display` and `loads` must outlive the desktop; XTest must be present.
-  X11Desktop(Display* display, StartupLoads& loads, Scale scale);
+  // `display` and `loads` must outlive the desktop; XTest must be present. `services`: the
+  // desktop's own services in a Wayland session, or none; `noticeEnd`: the Wayland notice that
+  // waits to be told what they do (TellWhatWorks), or -1.
+  X11Desktop(Display* display, StartupLoads& loads, Scale scale,
+             std::unique_ptr<WaylandServices> services, int noticeEnd);
   X11Desktop(const X11Desktop&) = delete;
   X11Desktop& operator=(const X11Desktop&) = delete;
   ~X11Desktop();
@@ -114,6 +123,25 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
   int TextWidth(Control box, std::string_view text) const override;
   void Repaint(Control control) override;
   void PublishText(Control box, std::string_view text) override;
+
+  // PressService.
+  bool CanPress() const override;
+  void Press(Point at, MouseButton button, bool down) override;
+
+  // A global key as the desktop's service binds it (desktop_wayland.cc).
+  struct ServiceKey {
+    WindowHandle owner;
+    std::int32_t identifier;
+    std::uint32_t modifiers;
+    std::uint32_t key;
+  };
+  std::optional<Point> ServiceCursor() const;
+  void NoteServiceKey(WindowHandle window, std::int32_t identifier, std::uint32_t modifiers,
+                      std::uint32_t key);
+  void ForgetServiceKey(std::int32_t identifier);
+  void BindServiceKeys();
+  void TakeServiceEvents();
+  int ServicesTimeoutMs() const;
 
   MessageResult OwnProcedure(WindowHandle window, const Message& message);
   void PostCloseRequest();
@@ -181,6 +209,10 @@ class X11Desktop final : public PlatformOps, private WindowLook, private EditBox
   std::vector<std::uint8_t> releasesToNote_;  // still down when the menu closed
   bool capturingKeys_ = false;
   KeyRepeatFilter capturedRepeats_;
+  std::unique_ptr<WaylandServices> services_;
+  std::vector<ServiceKey> serviceKeys_;
+  int noticeEnd_;
+  bool serviceKeysChanged_ = false;
 };
 
 }  // namespace pindrel::x11

@@ -36,8 +36,13 @@ unsigned PhysicalButton(Display* display, MouseButton button) {
 
 void XTestClicks::Click(Point at, const ClickStyle& style) {
   ReleaseHeld();
-  const unsigned button = PhysicalButton(display_, style.button);
-  XTestFakeMotionEvent(display_, DefaultScreen(display_), at.x, at.y, CurrentTime);
+  throughService_ = service_ != nullptr && service_->CanPress();
+  at_ = at;
+  unsigned button = static_cast<unsigned>(style.button);
+  if (!throughService_) {
+    button = PhysicalButton(display_, style.button);
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), at.x, at.y, CurrentTime);
+  }
   Make(schedule_.Click(button, style.doubleClick ? 2 : 1,
                        std::int64_t{style.holdMs} * kNanosecondsPerMillisecond, NowNs()));
 }
@@ -65,6 +70,12 @@ int XTestClicks::NextStepInMs() const {
 
 void XTestClicks::Make(const std::vector<ButtonStep>& steps) {
   if (steps.empty()) {
+    return;
+  }
+  if (throughService_) {
+    for (const ButtonStep& step : steps) {
+      service_->Press(at_, static_cast<MouseButton>(step.button), step.press);
+    }
     return;
   }
   for (const ButtonStep& step : steps) {

@@ -3,6 +3,9 @@
 // it may sleep and calls MakeDueSteps when it wakes; nothing waits inside a click. A click that
 // comes while a press is held, the left click of LeftClickAt among them, first releases that
 // press through ReleaseHeld, and so does the end of the program.
+//
+// In a Wayland session, where XTest reaches X11 windows only, a click goes instead through the
+// desktop's own service (a PressService) whenever that service can make it.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -15,6 +18,17 @@
 
 namespace pindrel::x11 {
 
+// Makes presses with the desktop's own means: the pointer moved to a point on the root and a
+// button of the program's pressed or released there.
+class PressService {
+ public:
+  virtual bool CanPress() const = 0;
+  virtual void Press(Point at, MouseButton button, bool down) = 0;
+
+ protected:
+  ~PressService() = default;
+};
+
 class XTestClicks {
  public:
   explicit XTestClicks(Display* display) : display_(display) {}
@@ -22,6 +36,8 @@ class XTestClicks {
   XTestClicks& operator=(const XTestClicks&) = delete;
   ~XTestClicks() { ReleaseHeld(); }
 
+  // Clicks go through `service` (which must outlive the clicks) whenever it can press.
+  void UseService(PressService& service) { service_ = &service; }
   // Releases a press still held, moves the pointer to the root point `at` and clicks there.
   void Click(Point at, const ClickStyle& style);
   void ReleaseHeld();
@@ -35,6 +51,11 @@ class XTestClicks {
 
   Display* display_;
   PressSchedule schedule_;
+  PressService* service_ = nullptr;
+  // Where the scheduled presses go: the service (whose steps carry the program's buttons) or
+  // XTest (physical buttons), and the point they are made at.
+  bool throughService_ = false;
+  Point at_;
 };
 
 }  // namespace pindrel::x11

@@ -8,16 +8,19 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/x11/input/monitor_query.h"
 #include "platform/x11/session/desktop_scale.h"
 #include "platform/x11/session/x_display.h"
 #include "platform/x11/session/x_resources.h"
 #include "platform/x11/window/notice_layout.h"
+#include "platform/x11/window/notice_text.h"
 #include "platform/x11/window/skin_fonts.h"
 #include "platform/x11/window/text_layout.h"
 #include "platform/x11/window/window_properties.h"
@@ -28,13 +31,6 @@ namespace pindrel::x11 {
 namespace {
 
 constexpr std::string_view kTitle = "Pindrel：Wayland 会话提示";
-constexpr std::array<std::string_view, 5> kParagraphs = {
-    "当前是 Wayland 会话，Pindrel 通过 XWayland 运行，因此：",
-    "· 热键只在某个 X11 窗口获得键盘焦点时才起作用；",
-    "· 鼠标停在 Wayland 原生窗口上时，显示的坐标不会更新；",
-    "· 模拟点击只能到达 X11 窗口。",
-    "要让热键和点击对所有窗口都有效，请注销，在登录界面选择“X11”或“Xorg”会话，再启动 Pindrel。",
-};
 constexpr std::string_view kButtonCaption = "知道了";
 
 constexpr std::string_view kClassName = "pindrel-notice";
@@ -67,12 +63,38 @@ NoticeAtoms InternNoticeAtoms(Display* display) {
   return {atoms[0], atoms[1], atoms[2], atoms[3], atoms[4], atoms[5], atoms[6], atoms[7]};
 }
 
-std::string BodyText() {
+std::string BodyText(const std::vector<std::string>& paragraphs) {
   std::string body;
-  for (std::string_view paragraph : kParagraphs) {
+  for (const std::string& paragraph : paragraphs) {
     body.append(body.empty() ? "" : "\n").append(paragraph);
   }
   return body;
+}
+
+std::vector<std::string_view> Views(const std::vector<std::string>& texts) {
+  return {texts.begin(), texts.end()};
+}
+
+// The paragraphs the program sends, one a line, ended by an empty line; none when the program
+// ends or closes its end first, having nothing to say.
+std::vector<std::string> ReadParagraphs(int programEnd) {
+  std::string received;
+  std::array<char, 4096> chunk = {};
+  while (received.find("\n\n") == std::string::npos) {
+    const ssize_t count = read(programEnd, chunk.data(), chunk.size());
+    if (count == 0 || (count < 0 && errno != EINTR)) {
+      return {};
+    }
+    received.append(chunk.data(), static_cast<std::size_t>(count > 0 ? count : 0));
+  }
+  received.resize(received.find("\n\n") + 1);
+  std::vector<std::string> paragraphs;
+  for (std::size_t start = 0; start < received.size();) {
+    const std::size_t end = received.find('\n', start);
+    paragraphs.push_back(received.substr(start, end - start));
+    start = end + 1;
+  }
+  return paragraphs;
 }
 
 XftColor AllocColour(Display* display, Visual* visual, Colormap colormap, Rgb rgb) {
@@ -86,7 +108,7 @@ XftColor AllocColour(Display* display, Visual* visual, Colormap colormap, Rgb rg
 
 class NoticeWindow {
  public:
-  NoticeWindow(Display* display, OwnedFont font, Scale scale)
+  NoticeWindow(Display* display, OwnedFont font, Scale scale, std::vector<std::string> paragraphs)
       : display_(display),
         screen_(DefaultScreen(display)),
         visual_(DefaultVisual(display, screen_)),
@@ -94,9 +116,10 @@ class NoticeWindow {
         atoms_(InternNoticeAtoms(display)),
         scale_(scale),
         font_(std::move(font)),
+        paragraphs_(std::move(paragraphs)),
         layout_(LayOutNotice(
-            kParagraphs, [this](std::string_view text) { return Width(text); }, font_.Get()->ascent,
-            font_.Get()->descent, scale)),
+            Views(paragraphs_), [this](std::string_view text) { return Width(text); },
+            font_.Get()->ascent, font_.Get()->descent, scale)),
         background_(AllocColour(display, visual_, colormap_, kSkinBlue)),
         white_(AllocColour(display, visual_, colormap_, kWhite)),
         buttonText_(AllocColour(display, visual_, colormap_, kButtonText)) {
@@ -173,7 +196,7 @@ class NoticeWindow {
     XFree(hints);
     XFree(size);
     SetUtf8Property(display_, window, atoms_.netWmName, atoms_.utf8String, kTitle);
-    SetUtf8Property(display_, window, atoms_.pindrelText, atoms_.utf8String, BodyText());
+    SetUtf8Property(display_, window, atoms_.pindrelText, atoms_.utf8String, BodyText(paragraphs_));
     SetLongs(display_, window, atoms_.netWmWindowType, XA_ATOM,
              {static_cast<long>(atoms_.netWmWindowTypeDialog)});
     SetLongs(display_, window, atoms_.netWmPid, XA_CARDINAL, {static_cast<long>(getpid())});
@@ -236,6 +259,7 @@ class NoticeWindow {
   NoticeAtoms atoms_;
   Scale scale_;
   OwnedFont font_;
+  std::vector<std::string> paragraphs_;  // the layout's lines are pieces of them
   NoticeLayout layout_;
   XftColor background_;
   XftColor white_;
@@ -255,15 +279,19 @@ int EndQuietly(Display* /*display*/) {
   _exit(0);
 }
 
-// The notice's process: shows the window until it is closed or the program ends (the other end
-// of `programEnd` closes with the program).
+// The notice's process: waits for what the program has to say, then shows it until the window is
+// closed or the program ends (the other end of `programEnd` closes with the program).
 [[noreturn]] void RunNotice(int programEnd) {
+  std::vector<std::string> paragraphs = ReadParagraphs(programEnd);
+  if (paragraphs.empty()) {
+    _exit(0);
+  }
   if (const DisplayConnection display{XOpenDisplay(nullptr)}) {
     XSetErrorHandler(IgnoreError);
     XSetIOErrorHandler(EndQuietly);
     const Scale scale = DesktopScale(display.get());
     if (OwnedFont font = OpenGuiFont(display.get(), DefaultScreen(display.get()), scale)) {
-      NoticeWindow(display.get(), std::move(font), scale).Run(programEnd);
+      NoticeWindow(display.get(), std::move(font), scale, std::move(paragraphs)).Run(programEnd);
     }
   }
   _exit(0);
@@ -273,12 +301,12 @@ int EndQuietly(Display* /*display*/) {
 
 // Forked twice, so that the notice's process belongs to the system and not to the program, which
 // never waits for it and would otherwise keep it as a zombie once the notice is closed. The
-// program keeps the writing end of a pipe open, unused, for as long as it runs: the notice sees
-// the pipe end when the program does, however it ends.
-void StartWaylandNotice() {
+// program keeps the writing end of a pipe open for as long as it runs: the notice reads its
+// paragraphs from it, and sees the pipe end when the program does, however it ends.
+int StartWaylandNotice() {
   std::array<int, 2> pipeEnds = {};
   if (pipe2(pipeEnds.data(), O_CLOEXEC) != 0) {
-    return;
+    return -1;
   }
   std::fflush(nullptr);
   const pid_t middle = fork();
@@ -292,9 +320,37 @@ void StartWaylandNotice() {
   close(pipeEnds[0]);
   if (middle < 0) {
     close(pipeEnds[1]);
-    return;
+    return -1;
   }
   waitpid(middle, nullptr, 0);
+  return pipeEnds[1];
+}
+
+void TellWhatWorks(int noticeEnd, const WaylandAbilities& abilities) {
+  std::fputs(NoticeLine(abilities).c_str(), stderr);
+  if (noticeEnd < 0) {
+    return;
+  }
+  const std::vector<std::string> paragraphs = NoticeParagraphs(abilities);
+  if (paragraphs.empty()) {
+    close(noticeEnd);
+    return;
+  }
+  std::string text;
+  for (const std::string& paragraph : paragraphs) {
+    for (const char c : paragraph) {
+      text.push_back(c == '\n' ? ' ' : c);
+    }
+    text.push_back('\n');
+  }
+  text.push_back('\n');
+  for (std::size_t sent = 0; sent < text.size();) {
+    const ssize_t count = write(noticeEnd, text.data() + sent, text.size() - sent);
+    if (count < 0 && errno != EINTR) {
+      return;
+    }
+    sent += static_cast<std::size_t>(count > 0 ? count : 0);
+  }
 }
 
 }  // namespace pindrel::x11
