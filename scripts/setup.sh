@@ -2,7 +2,7 @@
 # Installs, with apt-get, whatever building and testing Pindrel needs on Debian 12. Quick when all
 # of it is present already; never upgrades what is installed.
 #
-#   bash scripts/setup.sh [core] [windows] [x11] [package]    (no argument: all four)
+#   bash scripts/setup.sh [core] [windows] [x11] [package] [kde] [gnome]    (no argument: all)
 #
 # core: compilers, CMake with make and Ninja, GoogleTest, Google Benchmark, the fuzzer runtime,
 # clang-format.
@@ -10,6 +10,10 @@
 # x11: the X11 libraries, fonts, Xvfb, the tools the X11 tests drive the program with, the
 # window managers they run it under, and weston with XWayland for a Wayland session.
 # package: the tools that build the Debian package and check it.
+# kde, gnome: headless Wayland sessions of KDE Plasma and GNOME for the Wayland tests: the
+# compositor with XWayland, its portals, PipeWire, and what the tests' own Wayland clients and
+# D-Bus stand-ins are built and run with. Installed without the recommended packages, which
+# bring fonts that would change the X11 tests' pictures.
 set -euo pipefail
 
 core=(
@@ -24,13 +28,26 @@ windows=(
 )
 x11=(
   libx11-dev libxtst-dev libxft-dev libfontconfig-dev libfreetype-dev libpng-dev libxrandr-dev
+  libsystemd-dev
   xclip x11-xserver-utils x11-xkb-utils tzdata uim-xim locales xfwm4 xfconf openbox metacity
   wmctrl dbus-daemon weston xwayland "${desktop_tests[@]}"
 )
 package=(dpkg-dev lintian desktop-file-utils appstream man-db gzip xvfb xauth xdotool)
+wayland_tests=(
+  xwayland pipewire xdg-desktop-portal dbus-daemon libwayland-dev libwayland-bin wayland-protocols
+  gcc pkg-config python3-dbus python3-gi x11-utils xdotool "${x11[@]}"
+)
+kde=(
+  kwin-wayland qtwayland5 libkf5globalaccel-bin xdg-desktop-portal-kde plasma-wayland-protocols
+  "${wayland_tests[@]}"
+)
+gnome=(
+  gnome-shell mutter gnome-settings-daemon dconf-service dconf-gsettings-backend libglib2.0-bin
+  wireplumber xdg-desktop-portal-gnome python3-dbusmock libpipewire-0.3-dev "${wayland_tests[@]}"
+)
 
 groups=("$@")
-[ ${#groups[@]} -eq 0 ] && groups=(core windows x11 package)
+[ ${#groups[@]} -eq 0 ] && groups=(core windows x11 package kde gnome)
 packages=()
 for group in "${groups[@]}"; do
   case "$group" in
@@ -38,7 +55,9 @@ for group in "${groups[@]}"; do
     windows) packages+=("${windows[@]}") ;;
     x11) packages+=("${x11[@]}") ;;
     package) packages+=("${package[@]}") ;;
-    *) echo "setup: unknown group '$group' (core, windows, x11, package)" >&2; exit 2 ;;
+    kde) packages+=("${kde[@]}") ;;
+    gnome) packages+=("${gnome[@]}") ;;
+    *) echo "setup: unknown group '$group' (core, windows, x11, package, kde, gnome)" >&2; exit 2 ;;
   esac
 done
 

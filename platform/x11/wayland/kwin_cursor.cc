@@ -116,7 +116,8 @@ void KWinCursor::RunScript(sd_bus_message* reply) {
   }
   loaded_ = true;
   kwinName_ = reader.Sender();
-  CallRun("/" + std::to_string(*id), "/Scripting/Script" + std::to_string(*id));
+  const std::string number = std::to_string(*id);
+  CallRun(std::string("/").append(number), std::string("/Scripting/Script").append(number));
 }
 
 // KWin 5.27 puts a loaded script at "/ID"; later versions at "/Scripting/ScriptID", which is

@@ -48,17 +48,7 @@ std::string CursorScriptText(const CursorReportTarget& target) {
   script += "  callDBus(" + Quoted(target.service) + ", " + Quoted(target.path) + ", " +
             Quoted(target.interface) + ", " + Quoted(target.method) + ", text);\n";
   script += "}\n";
-  script += "var timer = null;\n";
-  script += "try {\n";
-  script += "  timer = new QTimer();\n";
-  script += "  timer.singleShot = true;\n";
-  script += "  timer.interval = 40;\n";
-  script += "  timer.timeout.connect(report);\n";
-  script += "} catch (e) {\n  timer = null;\n}\n";
-  script += "workspace.cursorPosChanged.connect(function () {\n";
-  script += "  if (timer === null) {\n    report();\n  } else if (!timer.active) {\n";
-  script += "    timer.start();\n  }\n";
-  script += "});\n";
+  script += "workspace.cursorPosChanged.connect(report);\n";
   script += "report();\n";
   return script;
 }

@@ -1,8 +1,10 @@
 // The small KWin script through which the program learns where the cursor is on a Plasma
 // Wayland desktop, where the X server sees the pointer only over X11 windows. KWin runs the
 // script; it reports workspace.cursorPos as the text "X,Y" in a D-Bus call to an object the
-// program exports: once at start, then after each move, at most every 40 ms (a moving mouse
-// would otherwise call once per motion event) and never twice for the same point.
+// program exports: once at start, then at once after each move, so that a key pressed right
+// after the mouse stopped finds the new point, and never twice for the same point. (A report
+// held back to spare a fast-moving mouse's calls came after a key pressed at once, which then
+// took the point before.)
 #pragma once
 
 #include <optional>

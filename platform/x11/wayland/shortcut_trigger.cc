@@ -40,6 +40,13 @@ constexpr std::array kModifiers = {
 
 constexpr std::uint32_t kAllModifiers = kModAlt | kModControl | kModShift | kModWin;
 
+// Appended rather than concatenated: GCC 12 at -O3 warns of an overlap in `"F" + std::string`.
+std::string NumberedName(std::string_view prefix, std::uint32_t number) {
+  std::string name(prefix);
+  name.append(std::to_string(number));
+  return name;
+}
+
 std::optional<std::string> KeysymName(std::uint32_t key) {
   if (key >= 'A' && key <= 'Z') {
     return std::string(1, static_cast<char>(key - 'A' + 'a'));
@@ -48,10 +55,10 @@ std::optional<std::string> KeysymName(std::uint32_t key) {
     return std::string(1, static_cast<char>(key));
   }
   if (key >= 0x70 && key <= 0x87) {
-    return "F" + std::to_string(key - 0x70 + 1);
+    return NumberedName("F", key - 0x70 + 1);
   }
   if (key >= 0x60 && key <= 0x69) {
-    return "KP_" + std::to_string(key - 0x60);
+    return NumberedName("KP_", key - 0x60);
   }
   for (const NamedKey& named : kSingleKeys) {
     if (named.key == key) {
