@@ -79,6 +79,9 @@ depends_on_all() {
 check "Depends names the X11, fontconfig, libpng and C libraries" depends_on_all libc6 \
   libx11-6 libxtst6 libxft2 libxrandr2 libpng16-16 libfontconfig1
 check "Depends names a CJK font" depends_on_all "fonts-wqy-microhei \\| fonts-noto-cjk"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+check "Recommends names what a Wayland session's services need" grep -q \
+  "xdg-desktop-portal, xdg-desktop-portal-kde | xdg-desktop-portal-gnome, pipewire" <<<"$recommends"
 echo "  Depends: $depends"
 echo "  package: $(stat -c %s "$deb") bytes, installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
 
