@@ -6,7 +6,7 @@
 # the unit tests cross-built for Windows and run under Wine, the end-to-end suites that drive the
 # real Windows program under Wine and the real X11 program under Xvfb (also with the user's options
 # on the command line and in a settings file), bare and under the window
-# managers xfwm4, openbox and metacity, in headless Wayland sessions of KDE Plasma (and GNOME),
+# managers xfwm4, openbox and metacity, in headless Wayland sessions of KDE Plasma and GNOME,
 # the Windows download's zip, and the Debian package, built,
 # checked, installed, started and purged again.
 # Ends with one line "N passed, N failed".
@@ -159,6 +159,8 @@ run_suite tests/e2e/x11/input_method.sh
 
 stage "the X11 program in a headless KDE Plasma Wayland session: portals, KWin, a native window"
 run_suite tests/e2e/wayland/run.sh kde
+stage "the X11 program in a headless GNOME Wayland session: the portal's dialog, custom shortcuts"
+run_suite tests/e2e/wayland/run.sh gnome
 
 stage "the Debian package: built, checked by lintian, installed, started, purged"
 run_suite tests/e2e/package/run.sh

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "options/key_chord.h"
+#include "platform/x11/wayland/gnome_shortcuts.h"
 #include "platform/x11/window/wayland_notice.h"
 #include "platform/x11/x11_desktop.h"
 
@@ -76,14 +77,77 @@ void X11Desktop::BindServiceKeys() {
   services_->SetKeys(std::move(keys));
 }
 
+// GNOME's own shortcuts that hand the keys over, when the user has had them made, are global keys.
+WaylandAbilities X11Desktop::WithGnomeShortcuts(WaylandAbilities abilities) const {
+  if (services_->Desktop() == DesktopKind::Gnome && abilities.keys != ServiceState::Ready &&
+      handoff_ && handoff_->Listening() && HasGnomeShortcuts()) {
+    abilities.keys = ServiceState::Ready;
+  }
+  return abilities;
+}
+
+// GNOME asks the user, in a dialog of its own, whether the program may control the pointer; the
+// status line says so while the dialog waits, and shows its own text again once it is answered.
+void X11Desktop::FollowPermissionQuestion(ServiceState clicks) {
+  constexpr std::string_view kQuestion = "请在桌面的对话框中允许远程交互";
+  const bool asking =
+      services_->Desktop() == DesktopKind::Gnome && clicks == ServiceState::Starting && window_;
+  if (asking && !textBeforeQuestion_) {
+    textBeforeQuestion_ = ReadControlText(Control::提示标签3);
+    WriteControlText(Control::提示标签3, kQuestion);
+  } else if (!asking && textBeforeQuestion_) {
+    if (window_ && ReadControlText(Control::提示标签3) == kQuestion) {
+      WriteControlText(Control::提示标签3, *textBeforeQuestion_);
+    }
+    textBeforeQuestion_.reset();
+  }
+}
+
+// Keys another program hands over (a desktop's own shortcut that runs `pindrel --key=F9`) act as
+// the global key of that name; the first copy of the program takes them.
+void X11Desktop::ListenForHandedKeys() {
+  if (services_) {
+    handoff_ = std::make_unique<KeyHandoff>(
+        services_->Bus(), [this](std::string_view key) { return PressHandedKey(key); },
+        [this] { return GlobalKeyNames(); });
+  }
+}
+
+bool X11Desktop::PressHandedKey(std::string_view key) {
+  const std::optional<KeyChord> chord = ParseKeyChord(key);
+  if (!chord) {
+    return false;
+  }
+  const auto held =
+      std::find_if(serviceKeys_.begin(), serviceKeys_.end(), [&](const ServiceKey& one) {
+        return one.modifiers == chord->modifiers && one.key == chord->key;
+      });
+  if (held == serviceKeys_.end()) {
+    return false;
+  }
+  if (!capturingKeys_) {
+    PostToWindow(held->owner, {kHotkeyMessage, static_cast<std::uintptr_t>(held->identifier), 0});
+  }
+  return true;
+}
+
+std::string X11Desktop::GlobalKeyNames() const {
+  std::string names;
+  for (const ServiceKey& held : serviceKeys_) {
+    names.append(KeyChordName({held.modifiers, held.key})).push_back('\n');
+  }
+  return names;
+}
+
 // What the services said since the last turn: each key pressed becomes the hotkey message an X
 // grab's press makes. Once none of them waits for an answer any more, the notice says what works.
 void X11Desktop::TakeServiceEvents() {
   services_->Process();
   const WaylandAbilities abilities = services_->Abilities();
+  FollowPermissionQuestion(abilities.clicks);
   if (noticeEnd_ >= 0 && abilities.clicks != ServiceState::Starting &&
       abilities.keys != ServiceState::Starting && abilities.cursor != ServiceState::Starting) {
-    TellWhatWorks(noticeEnd_, abilities);
+    TellWhatWorks(noticeEnd_, WithGnomeShortcuts(abilities), services_->Desktop());
     noticeEnd_ = -1;
   }
   for (const std::int32_t identifier : services_->TakeFiredKeys()) {

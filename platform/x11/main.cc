@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/x11/session/startup_loads.h"
 #include "platform/x11/session/wayland_session.h"
 #include "platform/x11/session/x_display.h"
+#include "platform/x11/wayland/desktop_key_command.h"
 #include "platform/x11/wayland/wayland_services.h"
 #include "platform/x11/window/wayland_notice.h"
 #include "platform/x11/x11_desktop.h"
@@ -51,10 +53,11 @@ WaylandSide JoinWaylandSession() {
     return side;
   }
   side.noticeEnd = pindrel::x11::StartWaylandNotice();
-  side.services = pindrel::x11::WaylandServices::Connect(
-      pindrel::x11::DesktopKindOf(std::getenv("XDG_CURRENT_DESKTOP")));
+  const pindrel::x11::DesktopKind desktop =
+      pindrel::x11::DesktopKindOf(std::getenv("XDG_CURRENT_DESKTOP"));
+  side.services = pindrel::x11::WaylandServices::Connect(desktop);
   if (!side.services) {
-    pindrel::x11::TellWhatWorks(side.noticeEnd, {});
+    pindrel::x11::TellWhatWorks(side.noticeEnd, {}, desktop);
     side.noticeEnd = -1;
   }
   return side;
@@ -89,6 +92,9 @@ void Answer(const pindrel::CommandLineChoice& choice) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (const std::optional<int> handed = pindrel::x11::RunDesktopKeyCommand(arguments)) {
+    return *handed;
+  }
   const pindrel::CommandLineChoice choice = pindrel::ChooseFromCommandLine(arguments);
   if (choice.request != pindrel::CommandLineRequest::kRun) {
     Answer(choice);

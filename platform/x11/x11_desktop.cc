@@ -78,6 +78,7 @@ X11Desktop::X11Desktop(Display* display, StartupLoads& loads, Scale scale,
       services_(std::move(services)),
       noticeEnd_(noticeEnd) {
   clicks_.UseService(*this);
+  ListenForHandedKeys();
 }
 
 X11Desktop::~X11Desktop() {

@@ -43,6 +43,7 @@
 #include "platform/x11/session/startup_loads.h"
 #include "platform/x11/session/wall_clock.h"
 #include "platform/x11/session/x_resources.h"
+#include "platform/x11/wayland/key_handoff.h"
 #include "platform/x11/wayland/wayland_services.h"
 #include "platform/x11/window/button_input.h"
 #include "platform/x11/window/main_window.h"
@@ -142,6 +143,11 @@ class X11Desktop final : public PlatformOps,
   void BindServiceKeys();
   void TakeServiceEvents();
   int ServicesTimeoutMs() const;
+  void ListenForHandedKeys();
+  void FollowPermissionQuestion(ServiceState clicks);
+  WaylandAbilities WithGnomeShortcuts(WaylandAbilities abilities) const;
+  bool PressHandedKey(std::string_view key);
+  std::string GlobalKeyNames() const;
 
   MessageResult OwnProcedure(WindowHandle window, const Message& message);
   void PostCloseRequest();
@@ -212,6 +218,8 @@ class X11Desktop final : public PlatformOps,
   std::unique_ptr<WaylandServices> services_;
   std::vector<ServiceKey> serviceKeys_;
   int noticeEnd_;
+  std::unique_ptr<KeyHandoff> handoff_;
+  std::optional<std::string> textBeforeQuestion_;  // 提示标签3's, while GNOME asks the user
   bool serviceKeysChanged_ = false;
 };
 

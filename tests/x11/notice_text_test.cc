@@ -21,8 +21,8 @@ TEST(NoticeText, WithNoServiceTheNoticeIsTheXWaylandOne) {
       "· 模拟点击只能到达 X11 窗口。",
       "要让热键和点击对所有窗口都有效，请注销，在登录界面选择“X11”或“Xorg”会话，再启动 Pindrel。",
   };
-  EXPECT_EQ(NoticeParagraphs({}), want);
-  EXPECT_EQ(NoticeLine({}),
+  EXPECT_EQ(NoticeParagraphs({}, DesktopKind::Other), want);
+  EXPECT_EQ(NoticeLine({}, DesktopKind::Other),
             "pindrel: this is a Wayland session, where Pindrel runs through XWayland: its hotkeys "
             "work only while an X11 window has the keyboard focus, the cursor position stands "
             "still over Wayland windows and its clicks reach only X11 windows. Log in to an X11 "
@@ -30,8 +30,8 @@ TEST(NoticeText, WithNoServiceTheNoticeIsTheXWaylandOne) {
 }
 
 TEST(NoticeText, WhenEverythingWorksThereIsNothingToSay) {
-  EXPECT_TRUE(NoticeParagraphs({kReady, kReady, kReady}).empty());
-  EXPECT_EQ(NoticeLine({kReady, kReady, kReady}), "");
+  EXPECT_TRUE(NoticeParagraphs({kReady, kReady, kReady}, DesktopKind::Gnome).empty());
+  EXPECT_EQ(NoticeLine({kReady, kReady, kReady}, DesktopKind::Kde), "");
 }
 
 // Each line says of its own service whether it works, was refused or is missing.
@@ -63,14 +63,28 @@ TEST(NoticeText, EachLineFollowsItsService) {
        "remote desktop service."},
   };
   for (const auto& one : cases) {
-    const std::vector<std::string> paragraphs = NoticeParagraphs(one.abilities);
+    const std::vector<std::string> paragraphs = NoticeParagraphs(one.abilities, DesktopKind::Kde);
     ASSERT_EQ(paragraphs.size(), 5U);
     EXPECT_EQ(paragraphs[0], "当前是 Wayland 会话，Pindrel 通过 XWayland 运行，并借助桌面的服务：");
     EXPECT_EQ(std::vector<std::string>(paragraphs.begin() + 1, paragraphs.begin() + 4), one.lines);
     EXPECT_NE(paragraphs[4].find("“X11”或“Xorg”会话"), std::string::npos);
-    EXPECT_NE(NoticeLine(one.abilities).find(one.english), std::string::npos)
-        << NoticeLine(one.abilities);
+    EXPECT_NE(NoticeLine(one.abilities, DesktopKind::Kde).find(one.english), std::string::npos)
+        << NoticeLine(one.abilities, DesktopKind::Kde);
   }
+}
+
+// GNOME gives programs no global keys: the notice names the command that makes them its own.
+TEST(NoticeText, OnGnomeKeysThatDoNotWorkComeWithTheCommandThatMakesThemWork) {
+  const WaylandAbilities clicksOnly = {.clicks = kReady, .keys = kNone, .cursor = kNone};
+  EXPECT_EQ(
+      NoticeParagraphs(clicksOnly, DesktopKind::Gnome)[1],
+      "· 热键只在某个 X11 窗口获得键盘焦点时才起作用（在终端运行 pindrel --gnome-shortcuts=add，"
+      "可把它们设为 GNOME 的自定义快捷键，在所有窗口中起作用）；");
+  EXPECT_NE(NoticeLine(clicksOnly, DesktopKind::Gnome).find("pindrel --gnome-shortcuts=add"),
+            std::string::npos);
+  const WaylandAbilities keysToo = {.clicks = kReady, .keys = kReady, .cursor = kNone};
+  EXPECT_EQ(NoticeParagraphs(keysToo, DesktopKind::Gnome)[1].find("gnome-shortcuts"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ bool ResolveAll(void* handle, SdBusLibrary& f) {
          Resolve(handle, "sd_bus_message_get_error", f.getError) &&
          Resolve(handle, "sd_bus_message_get_sender", f.getSender) &&
          Resolve(handle, "sd_bus_message_is_method_call", f.isMethodCall) &&
-         Resolve(handle, "sd_bus_reply_method_return", f.replyMethodReturn);
+         Resolve(handle, "sd_bus_reply_method_return", f.replyMethodReturn) &&
+         Resolve(handle, "sd_bus_reply_method_errorf", f.replyMethodErrorf) &&
+         Resolve(handle, "sd_bus_request_name", f.requestName);
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ struct SdBusLibrary {
   decltype(&sd_bus_message_get_sender) getSender;
   decltype(&sd_bus_message_is_method_call) isMethodCall;
   decltype(&sd_bus_reply_method_return) replyMethodReturn;
+  decltype(&sd_bus_reply_method_errorf) replyMethodErrorf;
+  decltype(&sd_bus_request_name) requestName;
 };
 
 // The library's handle and its table; closing the handle is the destructor's.

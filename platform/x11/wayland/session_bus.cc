@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <time.h>
 
+#include <cerrno>
 #include <limits>
 #include <utility>
 
@@ -156,6 +157,32 @@ BusSlot SessionBus::ExportObject(const char* path, MessageHandler onCall) {
     return BusSlot();
   }
   return slot;
+}
+
+bool SessionBus::OwnName(const char* name) {
+  return Library().requestName(bus_, name, 0) >= 0;
+}
+
+bool SessionBus::WaitUntil(const std::function<bool()>& done, int timeoutMs) {
+  const std::uint64_t end = MonotonicMicroseconds() + static_cast<std::uint64_t>(timeoutMs) * 1000U;
+  for (;;) {
+    Process();
+    if (done()) {
+      return true;
+    }
+    const std::uint64_t now = MonotonicMicroseconds();
+    if (now >= end) {
+      return false;
+    }
+    int waitMs = static_cast<int>((end - now + 999U) / 1000U);
+    if (const std::optional<std::int64_t> due = TimeoutMs(); due && *due < waitMs) {
+      waitMs = static_cast<int>(*due);
+    }
+    pollfd entry = {.fd = Descriptor(), .events = WantedEvents(), .revents = 0};
+    if (poll(&entry, 1, waitMs) < 0 && errno != EINTR) {
+      return false;
+    }
+  }
 }
 
 }  // namespace pindrel::x11

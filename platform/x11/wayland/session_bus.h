@@ -82,6 +82,11 @@ class SessionBus {
                       const char* member, MessageHandler onSignal);
   // Every method call to `path`; the handler replies.
   BusSlot ExportObject(const char* path, MessageHandler onCall);
+  // Takes the well-known `name` for this connection, unless another connection has it.
+  bool OwnName(const char* name);
+  // Processes the bus until `done` is true or `timeoutMs` have passed; for a short-lived command
+  // that has nothing else to wait for. False on the timeout or a failed wait.
+  bool WaitUntil(const std::function<bool()>& done, int timeoutMs);
 
  private:
   SessionBus(std::unique_ptr<SdBusLoaded> library, sd_bus* bus, std::string uniqueName)

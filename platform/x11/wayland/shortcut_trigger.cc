@@ -47,6 +47,8 @@ std::string NumberedName(std::string_view prefix, std::uint32_t number) {
   return name;
 }
 
+}  // namespace
+
 std::optional<std::string> KeysymName(std::uint32_t key) {
   if (key >= 'A' && key <= 'Z') {
     return std::string(1, static_cast<char>(key - 'A' + 'a'));
@@ -67,8 +69,6 @@ std::optional<std::string> KeysymName(std::uint32_t key) {
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 std::optional<std::string> PortalTrigger(std::uint32_t modifiers, std::uint32_t key) {
   if ((modifiers & ~kAllModifiers) != 0) {

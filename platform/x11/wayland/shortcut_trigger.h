@@ -10,6 +10,10 @@
 
 namespace pindrel::x11 {
 
+// The XKB keysym name of a virtual-key code ("a", "F9", "KP_Add", "Prior"); none for a key
+// without one here.
+std::optional<std::string> KeysymName(std::uint32_t key);
+
 // The trigger of a chord of kMod* flags and a virtual-key code; none for a key without a
 // keysym name here (the keys KeysymOfVirtualKey knows have one) or a modifier flag beyond the
 // four.

@@ -8,7 +8,7 @@ std::unique_ptr<WaylandServices> WaylandServices::Connect(DesktopKind desktop) {
   if (!bus) {
     return nullptr;
   }
-  std::unique_ptr<WaylandServices> services(new WaylandServices(std::move(bus)));
+  std::unique_ptr<WaylandServices> services(new WaylandServices(std::move(bus), desktop));
   services->clicks_.Start();
   if (desktop == DesktopKind::Kde) {
     services->cursor_.Start();

@@ -38,6 +38,7 @@ class WaylandServices {
   void Process() { bus_->Process(); }
 
   WaylandAbilities Abilities() const;
+  DesktopKind Desktop() const { return desktop_; }
 
   // Binds the global keys (PortalShortcuts::SetKeys).
   void SetKeys(std::vector<ShortcutKey> keys) { keys_.SetKeys(std::move(keys)); }
@@ -46,15 +47,18 @@ class WaylandServices {
   // The cursor's last reported position on the desktop; none before the first report or
   // without a way to learn it.
   std::optional<Point> Cursor() const { return cursor_.Position(); }
+  // The connection, for what else the program offers on the bus.
+  SessionBus& Bus() { return *bus_; }
   // RemoteDesktopClicks::Press: false, and nothing sent, while clicks are not ready.
   bool Press(Point at, MouseButton button, bool down) { return clicks_.Press(at, button, down); }
 
  private:
-  explicit WaylandServices(std::unique_ptr<SessionBus> bus)
-      : bus_(std::move(bus)), clicks_(*bus_), keys_(*bus_), cursor_(*bus_) {}
+  WaylandServices(std::unique_ptr<SessionBus> bus, DesktopKind desktop)
+      : bus_(std::move(bus)), desktop_(desktop), clicks_(*bus_), keys_(*bus_), cursor_(*bus_) {}
 
   // Declared first, so destroyed last: the services' farewell calls leave before it closes.
   std::unique_ptr<SessionBus> bus_;
+  DesktopKind desktop_;
   RemoteDesktopClicks clicks_;
   PortalShortcuts keys_;
   KWinCursor cursor_;

@@ -17,6 +17,10 @@ bool Works(ServiceState state) {
   return state == ServiceState::Ready;
 }
 
+constexpr std::string_view kGnomeShortcutsHint =
+    "（在终端运行 pindrel --gnome-shortcuts=add，可把它们设为 GNOME "
+    "的自定义快捷键，在所有窗口中起作用）";
+
 std::string_view KeysLine(ServiceState state) {
   switch (state) {
     case ServiceState::Ready:
@@ -50,7 +54,7 @@ std::string_view ClicksLine(ServiceState state) {
 
 }  // namespace
 
-std::string NoticeLine(const WaylandAbilities& abilities) {
+std::string NoticeLine(const WaylandAbilities& abilities, DesktopKind desktop) {
   const bool keys = Works(abilities.keys);
   const bool cursor = Works(abilities.cursor);
   const bool clicks = Works(abilities.clicks);
@@ -66,6 +70,9 @@ std::string NoticeLine(const WaylandAbilities& abilities) {
   std::string line = "pindrel: this is a Wayland session, where Pindrel runs through XWayland";
   line += keys ? "; its hotkeys work in every window through the desktop's global shortcuts"
                : "; its hotkeys work only while an X11 window has the keyboard focus";
+  if (!keys && desktop == DesktopKind::Gnome) {
+    line += " (`pindrel --gnome-shortcuts=add` makes them GNOME shortcuts that work everywhere)";
+  }
   line += cursor ? "; the desktop reports the cursor position over every window"
                  : "; the cursor position stands still over Wayland windows";
   line += clicks ? "; its clicks reach every window through the desktop's remote desktop service"
@@ -73,7 +80,7 @@ std::string NoticeLine(const WaylandAbilities& abilities) {
   return line + ".\n";
 }
 
-std::vector<std::string> NoticeParagraphs(const WaylandAbilities& abilities) {
+std::vector<std::string> NoticeParagraphs(const WaylandAbilities& abilities, DesktopKind desktop) {
   const bool any = Works(abilities.keys) || Works(abilities.cursor) || Works(abilities.clicks);
   if (Works(abilities.keys) && Works(abilities.cursor) && Works(abilities.clicks)) {
     return {};
@@ -81,7 +88,10 @@ std::vector<std::string> NoticeParagraphs(const WaylandAbilities& abilities) {
   std::vector<std::string> paragraphs = {std::string(any ? kThroughServices : kThroughXWayland)};
   for (const std::string_view line :
        {KeysLine(abilities.keys), CursorLine(abilities.cursor), ClicksLine(abilities.clicks)}) {
-    paragraphs.push_back(std::string(line) + "；");
+    paragraphs.push_back(std::string(line).append("；"));
+  }
+  if (!Works(abilities.keys) && desktop == DesktopKind::Gnome) {
+    paragraphs[1].insert(paragraphs[1].size() - std::string_view("；").size(), kGnomeShortcutsHint);
   }
   paragraphs.back().replace(paragraphs.back().size() - std::string_view("；").size(),
                             std::string_view("；").size(), "。");

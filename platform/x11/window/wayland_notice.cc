@@ -326,12 +326,12 @@ int StartWaylandNotice() {
   return pipeEnds[1];
 }
 
-void TellWhatWorks(int noticeEnd, const WaylandAbilities& abilities) {
-  std::fputs(NoticeLine(abilities).c_str(), stderr);
+void TellWhatWorks(int noticeEnd, const WaylandAbilities& abilities, DesktopKind desktop) {
+  std::fputs(NoticeLine(abilities, desktop).c_str(), stderr);
   if (noticeEnd < 0) {
     return;
   }
-  const std::vector<std::string> paragraphs = NoticeParagraphs(abilities);
+  const std::vector<std::string> paragraphs = NoticeParagraphs(abilities, desktop);
   if (paragraphs.empty()) {
     close(noticeEnd);
     return;

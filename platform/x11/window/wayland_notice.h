@@ -9,6 +9,7 @@
 // event loop, drawing and hotkeys never see it and go on as without it.
 #pragma once
 
+#include "platform/x11/wayland/desktop_kind.h"
 #include "platform/x11/wayland/service_state.h"
 
 namespace pindrel::x11 {
@@ -21,6 +22,6 @@ int StartWaylandNotice();
 
 // Says on stderr and in the notice what works on this desktop (nothing at all when everything
 // does: then the notice ends without showing and `noticeEnd` is closed). Call it once.
-void TellWhatWorks(int noticeEnd, const WaylandAbilities& abilities);
+void TellWhatWorks(int noticeEnd, const WaylandAbilities& abilities, DesktopKind desktop);
 
 }  // namespace pindrel::x11

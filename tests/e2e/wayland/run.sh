@@ -10,11 +10,7 @@ case "${1:-}" in
     exec bash "$suite_dir/kde.sh"
     ;;
   gnome)
-    if [ -f "$suite_dir/gnome.sh" ]; then
-      exec bash "$suite_dir/gnome.sh"
-    fi
-    echo "wayland: there is no GNOME suite (tests/e2e/wayland/gnome.sh) yet"
-    exit 1
+    exec bash "$suite_dir/gnome.sh"
     ;;
   *)
     echo "usage: bash tests/e2e/wayland/run.sh kde|gnome" >&2
