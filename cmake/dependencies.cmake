@@ -18,7 +18,8 @@ endmacro()
 
 # FindX11 marks the core library X11_FOUND and each other one X11_<name>_FOUND; Xft needs FreeType
 # and fontconfig as well. sd-bus's header gives the types of the calls the program makes to the
-# session bus in a Wayland session; libsystemd itself is opened only there, at run time.
+# session bus in a Wayland session; libsystemd itself is opened only there, at run time. PipeWire's
+# headers likewise give the types of the calls that read the cursor from a GNOME screen cast.
 macro(pindrel_find_x11_libraries)
   pindrel_find(Freetype libfreetype-dev)
   pindrel_find(Fontconfig libfontconfig-dev)
@@ -38,6 +39,15 @@ macro(pindrel_find_x11_libraries)
   find_path(SD_BUS_INCLUDE_DIR systemd/sd-bus.h)
   if(NOT SD_BUS_INCLUDE_DIR)
     list(APPEND PINDREL_MISSING_PACKAGES libsystemd-dev)
+  endif()
+  find_package(PkgConfig QUIET)
+  if(PKG_CONFIG_FOUND)
+    pkg_check_modules(PIPEWIRE QUIET libpipewire-0.3)
+  else()
+    list(APPEND PINDREL_MISSING_PACKAGES pkg-config)
+  endif()
+  if(NOT PIPEWIRE_FOUND)
+    list(APPEND PINDREL_MISSING_PACKAGES libpipewire-0.3-dev)
   endif()
   list(REMOVE_DUPLICATES PINDREL_MISSING_PACKAGES)
 endmacro()

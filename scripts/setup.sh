@@ -28,7 +28,7 @@ windows=(
 )
 x11=(
   libx11-dev libxtst-dev libxft-dev libfontconfig-dev libfreetype-dev libpng-dev libxrandr-dev
-  libsystemd-dev
+  libsystemd-dev libpipewire-0.3-dev pkg-config
   xclip x11-xserver-utils x11-xkb-utils tzdata uim-xim locales xfwm4 xfconf openbox metacity
   wmctrl dbus-daemon weston xwayland "${desktop_tests[@]}"
 )
@@ -43,7 +43,7 @@ kde=(
 )
 gnome=(
   gnome-shell mutter gnome-settings-daemon dconf-service dconf-gsettings-backend libglib2.0-bin
-  wireplumber xdg-desktop-portal-gnome python3-dbusmock libpipewire-0.3-dev "${wayland_tests[@]}"
+  wireplumber xdg-desktop-portal-gnome python3-dbusmock "${wayland_tests[@]}"
 )
 
 groups=("$@")

@@ -269,6 +269,11 @@ void X11Desktop::WaitForInput() {
     fds.push_back(
         {.fd = services_->Descriptor(), .events = services_->WantedEvents(), .revents = 0});
   }
+  const std::size_t streamEntry = fds.size();
+  const bool withStream = withServices && services_->StreamDescriptor() >= 0;
+  if (withStream) {
+    fds.push_back({.fd = services_->StreamDescriptor(), .events = POLLIN, .revents = 0});
+  }
   const bool watching = pointerWatch_ && (!pointerWatch_->HasMotion() || !timers_.AnyRunning());
   const std::size_t watchEntry = fds.size();
   if (watching) {
@@ -289,7 +294,8 @@ void X11Desktop::WaitForInput() {
   if (wait_.Wait(fds, timeoutMs) < 0) {
     return;
   }
-  if (withServices && (fds[servicesEntry].revents != 0 || ServicesTimeoutMs() == 0)) {
+  if (withServices && (fds[servicesEntry].revents != 0 ||
+                       (withStream && fds[streamEntry].revents != 0) || ServicesTimeoutMs() == 0)) {
     TakeServiceEvents();
   }
   if (fds.front().revents != 0) {

@@ -1,5 +1,7 @@
 #include "platform/x11/wayland/remote_desktop.h"
 
+#include <fcntl.h>
+
 #include <utility>
 
 #include "platform/x11/wayland/portal_paths.h"
@@ -12,6 +14,7 @@ constexpr const char* kRemoteDesktop = "org.freedesktop.portal.RemoteDesktop";
 constexpr const char* kScreenCast = "org.freedesktop.portal.ScreenCast";
 constexpr std::uint32_t kPointerDevice = 2;
 constexpr std::uint32_t kMonitorSource = 1;
+constexpr std::uint32_t kCursorAsMetadata = 4;
 
 // The portal names buttons by their Linux evdev codes. The primary button is the left one: the
 // desktop applies a left-handed setting to real devices, not to the portal's.
@@ -145,8 +148,11 @@ void RemoteDesktopClicks::SelectSources(MessageReader& /*results*/) {
   if (call && bus_.Library().append(call.get(), "o", sessionPath_.c_str()) < 0) {
     call.reset();
   }
-  Ask(std::move(call), {{"types", kMonitorSource}, {"multiple", false}},
-      &RemoteDesktopClicks::StartSession);
+  std::vector<PortalOption> options = {{"types", kMonitorSource}, {"multiple", false}};
+  if (cursorInStream_) {
+    options.push_back({"cursor_mode", kCursorAsMetadata});
+  }
+  Ask(std::move(call), std::move(options), &RemoteDesktopClicks::StartSession);
 }
 
 void RemoteDesktopClicks::StartSession(MessageReader& /*results*/) {
@@ -176,6 +182,22 @@ void RemoteDesktopClicks::OnStarted(MessageReader& results) {
   } else {
     state_ = streams_.empty() ? ServiceState::Unavailable : ServiceState::Ready;
   }
+}
+
+BusSlot RemoteDesktopClicks::OpenStreamRemote(std::function<void(int descriptor)> onRemote) {
+  MessagePtr call = NewCall(kScreenCast, "OpenPipeWireRemote");
+  const SdBusLibrary& f = bus_.Library();
+  if (call &&
+      (f.append(call.get(), "o", sessionPath_.c_str()) < 0 || !AppendOptions(f, call.get(), {}))) {
+    call.reset();
+  }
+  return bus_.Call(std::move(call), [this, onRemote](sd_bus_message* reply) {
+    int received = -1;
+    const bool read = !MessageReader(bus_.Library(), reply).ErrorName() &&
+                      bus_.Library().readBasic(reply, SD_BUS_TYPE_UNIX_FD, &received) > 0;
+    // The reply owns its descriptor; the caller gets a copy of its own.
+    onRemote(read && received >= 0 ? fcntl(received, F_DUPFD_CLOEXEC, 3) : -1);
+  });
 }
 
 void RemoteDesktopClicks::OnClosed() {

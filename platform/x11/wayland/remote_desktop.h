@@ -9,6 +9,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ class RemoteDesktopClicks {
   RemoteDesktopClicks(const RemoteDesktopClicks&) = delete;
   RemoteDesktopClicks& operator=(const RemoteDesktopClicks&) = delete;
 
+  // Has the session's stream carry the cursor's position as metadata (GNOME's way to tell it);
+  // call before Start.
+  void AskForCursorInStream() { cursorInStream_ = true; }
   // Begins the session; State tells how it goes.
   void Start();
   ServiceState State() const { return state_; }
@@ -36,6 +40,11 @@ class RemoteDesktopClicks {
   // Only while the session runs and a stream holds the point; false otherwise, and nothing is
   // sent. The calls leave in order, after those of earlier presses.
   bool Press(Point at, MouseButton button, bool down);
+  // The running session's streams.
+  const std::vector<PortalStream>& Streams() const { return streams_; }
+  // Asks the portal for a connection to the PipeWire server that carries the session's streams;
+  // `onRemote` gets its descriptor, which it then owns, or -1. Lasts as long as the slot.
+  BusSlot OpenStreamRemote(std::function<void(int descriptor)> onRemote);
 
  private:
   // The step that follows a granted answer, with the answer's results.
@@ -56,6 +65,7 @@ class RemoteDesktopClicks {
   std::string sessionPath_;
   std::vector<PortalStream> streams_;
   bool pointerGranted_ = false;
+  bool cursorInStream_ = false;
   BusSlot closed_;
   std::deque<MessagePtr> queued_;
   BusSlot inFlight_;

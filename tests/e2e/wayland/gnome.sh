@@ -6,9 +6,10 @@
 # that records the clicks it gets. GNOME asks whether the program may control the pointer in a
 # dialog of its own, answered here from the keyboard; it gives programs no global keys, so the
 # program's keys work through custom shortcuts that the user has it set up. Checks the question
-# in the status line, the clicks at the generator's points inside the range, the keys through
-# the shortcuts, F4, Esc, the shortcuts removed again with the user's own kept, and the notice,
-# also when the user refuses. Ends with "N passed, N failed".
+# in the status line, the position it shows over the native window (read from the screen-cast
+# stream), the range marked there, the clicks inside it, the keys through the shortcuts, F4, Esc,
+# the shortcuts removed again with the user's own kept, and the notice, also when the user
+# refuses. Ends with "N passed, N failed".
 set -euo pipefail
 suite_dir=$(cd "$(dirname "$0")" && pwd)
 source "$suite_dir/../common.sh"
@@ -104,10 +105,9 @@ pass "GNOME Shell, XWayland, PipeWire, the portals and the media keys are up"
 recorder_log="$work/recorder.log"
 check "a native Wayland window covers the monitor" start_wl_recorder "$recorder_log"
 check "the native window takes clicks" wait_until 5 side_click_lands
-# The range and a short pause come from the settings file, as a user left them last time.
+# A short pause comes from the settings file, as a user left it last time.
 mkdir -p "$XDG_CONFIG_HOME/pindrel"
-printf '%s\n' "remember = yes" "range-left = 100" "range-top = 120" "range-right = 500" \
-  "range-bottom = 400" "interval-from = 150" "interval-to = 150" \
+printf '%s\n' "remember = yes" "interval-from = 150" "interval-to = 150" \
   >"$XDG_CONFIG_HOME/pindrel/pindrel.conf"
 # A shortcut of the user's own, which the program's must leave alone.
 gsettings set "$schema.custom-keybinding:$user_shortcut" name "Terminal"
@@ -128,8 +128,10 @@ check "once it is answered the status line has its own text again" wait_until 5 
 check "a notice shows" wait_until 10 notice_shown
 text=$(notice_text)
 check "it says the clicks reach every window" grep -q '模拟点击经桌面的远程桌面服务，能到达所有窗口' <<<"$text"
-check "that the hotkeys need an X11 window's focus" \
-  grep -q '热键只在某个 X11 窗口获得键盘焦点时才起作用' <<<"$text"
+check "that the position follows the pointer everywhere" \
+  grep -q '显示的坐标由桌面报告，鼠标停在任何窗口上都会更新' <<<"$text"
+check "that the hotkeys need an X11 window's focus, and how to make them GNOME shortcuts" \
+  grep -q '热键只在某个 X11 窗口获得键盘焦点时才起作用（在终端运行 pindrel --gnome-shortcuts=add' <<<"$text"
 check "stderr says the same" grep -q "its clicks reach every window" "$work/pindrel.log"
 
 echo "== the keys through GNOME's custom shortcuts"
@@ -144,6 +146,16 @@ check "pindrel --gnome-shortcuts=add again makes no second set" bash -c \
   "'$pindrel_program' --gnome-shortcuts=add && [ \$(gsettings get $schema custom-keybindings | grep -o pindrel- | wc -l) = 5 ]"
 gnome_input move 700 700 click
 wait_until 5 recorder_has_focus || true
+echo "== the range marked over the native window, the clicks"
+gnome_input move 100 120
+expect_text 提示标签1 "X坐标100  Y坐标120"
+gnome_input key F7
+expect_text 提示标签7 "按F7获取（x：100 y：120）"
+# The stream tells a move with its next frame: a user's hand rests a moment before the key.
+gnome_input move 500 400
+expect_text 提示标签1 "X坐标500  Y坐标400"
+gnome_input key F8
+expect_text 提示标签8 "按F8获取（x：500 y：400）"
 skip=$(wc -l <"$recorder_log")
 gnome_input key F9
 wait_until 10 releases_since "$skip" 5 || true

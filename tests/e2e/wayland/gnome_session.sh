@@ -4,10 +4,7 @@
 # GNOME backend, and gnome-settings-daemon's media-keys plugin, which runs the custom keyboard
 # shortcuts.
 #
-#   install_gnome_packages      installs what the session and its probes need, when missing (the
-#                               native Wayland clients shared with the KDE suite too)
-#   build_gnome_clients         compiles gnome_cursor_probe into build/e2e-wayland-gnome
-#   start_gnome_session [WxH [BACKEND]]   starts the pieces one after the other, each once it
+#   start_gnome_session [WxH]   starts the pieces one after the other, each once it
 #                               answers, and exports WAYLAND_DISPLAY, DISPLAY, XAUTHORITY,
 #                               DBUS_SESSION_BUS_ADDRESS, DBUS_SYSTEM_BUS_ADDRESS,
 #                               XDG_RUNTIME_DIR, XDG_CONFIG_HOME, XDG_STATE_HOME, XDG_DATA_HOME,
@@ -16,9 +13,6 @@
 #                               ends, and its folder goes, when the suite ends
 #   gnome_input STEP...         moves the pointer, clicks and presses keys through mutter (see
 #                               gnome_input.py); the session's only keyboard and pointer
-#   start_gnome_portal [BACKEND]   starts the desktop portal with BACKEND behind it: gnome (the
-#                               default), stand-in, or none for no portal at all
-#   stop_gnome_portal           ends them again
 #   share_in_portal_dialog, cancel_portal_dialog   answer the remote desktop dialog of
 #                               xdg-desktop-portal-gnome with the keyboard, once it has the focus
 #   start_session_piece NAME COMMAND...   starts COMMAND in the session with its output in
@@ -32,39 +26,11 @@
 # python3-dbusmock's logind template standing in for systemd-logind.
 
 gnome_wayland_tests="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-gnome_tools="$x11_repo/build/e2e-wayland-gnome"
 gnome_session_python=/usr/bin/python3
 gnome_stopped_pieces=" "
-gnome_packages=(
-  gnome-shell mutter xwayland gnome-settings-daemon dconf-service dconf-gsettings-backend
-  libglib2.0-bin pipewire wireplumber xdg-desktop-portal xdg-desktop-portal-gnome dbus-daemon
-  python3-dbus python3-dbusmock python3-gi x11-utils libpipewire-0.3-dev pkg-config gcc
-  libwayland-bin libwayland-dev wayland-protocols plasma-wayland-protocols
-)
 
-install_gnome_packages() {
-  local package missing=()
-  for package in "${gnome_packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-      missing+=("$package")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "gnome session: installing ${missing[*]}"
-  DEBIAN_FRONTEND=noninteractive apt-get update -qq -o DPkg::Lock::Timeout=600
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends --no-upgrade \
-    -o DPkg::Lock::Timeout=600 "${missing[@]}"
-}
-
-build_gnome_clients() {
-  local source="$gnome_wayland_tests/gnome_cursor_probe.c" binary="$gnome_tools/gnome_cursor_probe"
-  mkdir -p "$gnome_tools"
-  if [ ! -x "$binary" ] || [ "$source" -nt "$binary" ]; then
-    # shellcheck disable=SC2046 # pkg-config prints several words
-    cc -std=c11 -O2 -Wall -Wextra -Werror $(pkg-config --cflags libpipewire-0.3) -o "$binary" \
-      "$source" $(pkg-config --libs libpipewire-0.3)
-  fi
-}
-
+# Starts COMMAND in a process group of its own with its output in the session's NAME.log; sets
+# session_piece_pid.
 start_session_piece() {
   local name=$1
   shift
@@ -240,31 +206,17 @@ gnome_input() {
   "$gnome_session_python" "$gnome_wayland_tests/gnome_input.py" "$@"
 }
 
-# Starts the desktop portal with BACKEND behind it for the GNOME desktop: "gnome" is
-# xdg-desktop-portal-gnome, which asks the user with a dialog before a remote desktop session
-# starts; "stand-in" is gnome_portal_backend.py, which grants at once. The portal reads only the
-# backend's own description, from a folder of the session's.
+# Starts the desktop portal with xdg-desktop-portal-gnome behind it, which asks the user with a
+# dialog before a remote desktop session starts. The portal reads only the backend's own
+# description, from a folder of the session's.
 start_gnome_portal() {
-  local backend=${1:-gnome} portals="$gnome_session_dir/portals"
-  gnome_portal_pids=()
-  if [ "$backend" = stand-in ]; then
-    start_session_piece portal-backend "$gnome_session_python" "$gnome_wayland_tests/gnome_portal_backend.py"
-  else
-    start_session_piece portal-backend /usr/libexec/xdg-desktop-portal-gnome
-  fi
-  gnome_portal_pids+=("$session_piece_pid")
+  local portals="$gnome_session_dir/portals"
+  start_session_piece portal-backend /usr/libexec/xdg-desktop-portal-gnome
   wait_until 15 bus_name_owned org.freedesktop.impl.portal.desktop.gnome ||
-    session_failed "the portal backend ($backend) did not start" portal-backend || return 1
+    session_failed "the portal backend did not start" portal-backend || return 1
   mkdir -p "$portals"
-  if [ "$backend" = stand-in ]; then
-    printf '%s\n' '[portal]' 'DBusName=org.freedesktop.impl.portal.desktop.gnome' \
-      'Interfaces=org.freedesktop.impl.portal.RemoteDesktop;org.freedesktop.impl.portal.ScreenCast;' \
-      'UseIn=gnome' >"$portals/gnome.portal"
-  else
-    cp /usr/share/xdg-desktop-portal/portals/gnome.portal "$portals/"
-  fi
+  cp /usr/share/xdg-desktop-portal/portals/gnome.portal "$portals/"
   start_session_piece portal env XDG_DESKTOP_PORTAL_DIR="$portals" /usr/libexec/xdg-desktop-portal
-  gnome_portal_pids+=("$session_piece_pid")
   wait_until 15 bus_name_owned org.freedesktop.portal.Desktop ||
     session_failed "xdg-desktop-portal did not start" portal
 }
@@ -280,23 +232,8 @@ cancel_portal_dialog() {
   gnome_input key Escape
 }
 
-# Ends the portal and its backend, so that another backend can take their place.
-stop_gnome_portal() {
-  local pid
-  for pid in "${gnome_portal_pids[@]}"; do
-    stop_session_piece "$pid"
-  done
-  rm -rf "$gnome_session_dir/portals"
-  wait_until 5 bus_name_free org.freedesktop.portal.Desktop &&
-    wait_until 5 bus_name_free org.freedesktop.impl.portal.desktop.gnome
-}
-
-bus_name_free() {
-  ! bus_name_owned "$1"
-}
-
 start_gnome_session() {
-  local monitor=${1:-1280x1024} portal_backend=${2:-gnome}
+  local monitor=${1:-1280x1024}
   gnome_session_dir=$(mktemp -d /tmp/pindrel-gnome.XXXXXX)
   chmod 700 "$gnome_session_dir"
   on_exit "rm -rf '$gnome_session_dir'"
@@ -312,5 +249,5 @@ start_gnome_session() {
     start_gnome_input &&
     leave_overview &&
     start_media_keys &&
-    { [ "$portal_backend" = none ] || start_gnome_portal "$portal_backend"; }
+    start_gnome_portal
 }
