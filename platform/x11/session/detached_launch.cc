@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/x11/session/plain_signals.h"
+
 extern char** environ;
 
 namespace pindrel::x11 {
@@ -16,24 +18,13 @@ namespace {
 
 constexpr int kStartFailed = 127;
 
-// The program starts with no signal blocked and the default handling of the signals that end or
-// concern a process: this process blocks the quit signals to read them from a descriptor, and a
-// started editor must not inherit that.
+// The program starts with the signals of a program of its own (ResetSignalsForChild).
 bool StartWithPlainSignals(const char* program, char* const arguments[]) {
   posix_spawnattr_t attributes;
   if (posix_spawnattr_init(&attributes) != 0) {
     return false;
   }
-  sigset_t none;
-  sigemptyset(&none);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  for (const int signal : {SIGINT, SIGTERM, SIGPIPE, SIGCHLD, SIGHUP}) {
-    sigaddset(&defaults, signal);
-  }
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  ResetSignalsForChild(attributes);
   pid_t started = 0;
   const int result = posix_spawnp(&started, program, nullptr, &attributes, arguments, environ);
   posix_spawnattr_destroy(&attributes);

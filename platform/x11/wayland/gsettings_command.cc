@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/x11/session/plain_signals.h"
+
 extern char** environ;
 
 namespace pindrel::x11 {
@@ -98,8 +100,8 @@ void ReadUntilClosed(Pipe& out, Pipe& err, std::string& outText, std::string& er
   }
 }
 
-// gsettings starts with stdin from /dev/null, its output into the pipes, no signal blocked and
-// the default handling of the signals this process may block or catch.
+// gsettings starts with stdin from /dev/null, its output into the pipes, and the signals of a
+// program of its own.
 int Spawn(char* const arguments[], const Pipe& out, const Pipe& err, pid_t& child) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -108,16 +110,7 @@ int Spawn(char* const arguments[], const Pipe& out, const Pipe& err, pid_t& chil
   posix_spawn_file_actions_adddup2(&actions, err.WriteEnd(), STDERR_FILENO);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
-  sigset_t none;
-  sigemptyset(&none);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  for (const int signal : {SIGINT, SIGTERM, SIGPIPE, SIGCHLD, SIGHUP}) {
-    sigaddset(&defaults, signal);
-  }
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  ResetSignalsForChild(attributes);
   const int result = posix_spawnp(&child, kProgram, &actions, &attributes, arguments, environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
