@@ -142,10 +142,21 @@ bool WriteAndFlush(const std::wstring& path, std::string_view bytes) {
   return FlushFileBuffers(file.Get()) != 0;
 }
 
+// The decimal digits of `number`. std::to_wstring would do, but it formats through the C
+// library's wide printf, which brings its whole floating-point formatting into the program.
+std::wstring DecimalText(DWORD number) {
+  std::wstring digits;
+  do {
+    digits.insert(digits.begin(), static_cast<wchar_t>(L'0' + number % 10));
+    number /= 10;
+  } while (number != 0);
+  return digits;
+}
+
 // The temporary file beside `path` that this thread of this process writes.
 std::wstring TemporaryPathFor(const std::wstring& path) {
-  return path + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
-         std::to_wstring(GetCurrentThreadId()) + L".tmp";
+  return path + L"." + DecimalText(GetCurrentProcessId()) + L"-" +
+         DecimalText(GetCurrentThreadId()) + L".tmp";
 }
 
 }  // namespace
