@@ -169,15 +169,16 @@ std::string Win32Desktop::ReadControlText(Control control) {
 
 // A transparent label given the text it already shows would be repainted with the same pixels,
 // so that write is left out. The status tick writes two labels ten times a second, and with the
-// mouse still almost none of those writes change anything. Every other control takes every
-// write: an edit box, for one, moves its caret back to the start on each.
+// mouse still almost none of those writes change anything; the label's text is compared without
+// a message to it, so such a tick costs little more than its readings. Every other control takes
+// every write: an edit box, for one, moves its caret back to the start on each.
 void Win32Desktop::WriteControlText(Control control, std::string_view text) {
   const HWND window = WindowOf(control);
   if (window == nullptr) {
     return;
   }
   const std::wstring wide = WideFromUtf8(text);
-  if (RowOf(control).kind == ControlKind::TransLabel && WideWindowTextOf(window) == wide) {
+  if (RowOf(control).kind == ControlKind::TransLabel && WindowKeepsText(window, wide)) {
     return;
   }
   SetWindowTextW(window, wide.c_str());

@@ -1,5 +1,7 @@
 #include "platform/win32/system/text_conversion.h"
 
+#include <climits>
+
 #include "values/text.h"
 
 namespace pindrel {
@@ -33,6 +35,16 @@ std::wstring WideWindowTextOf(HWND window) {
   const int copied = GetWindowTextW(window, wide.data(), static_cast<int>(wide.size()));
   wide.resize(static_cast<std::size_t>(copied));
   return wide;
+}
+
+// One unit more than `text` is read, so that a longer text kept shows as one.
+bool WindowKeepsText(HWND window, std::wstring_view text) {
+  if (text.size() >= static_cast<std::size_t>(INT_MAX) - 1) {
+    return false;
+  }
+  std::wstring kept(text.size() + 2, L'\0');
+  const int copied = InternalGetWindowText(window, kept.data(), static_cast<int>(kept.size()));
+  return copied >= 0 && std::wstring_view(kept.data(), static_cast<std::size_t>(copied)) == text;
 }
 
 std::string WindowTextOf(HWND window) {

@@ -17,4 +17,8 @@ std::string Utf8FromWide(std::wstring_view text);
 std::wstring WideWindowTextOf(HWND window);
 std::string WindowTextOf(HWND window);
 
+// Whether the text the system keeps for `window` is `text`, read without sending the window a
+// message. Only for windows whose text is the one WM_SETTEXT stored, such as labels.
+bool WindowKeepsText(HWND window, std::wstring_view text);
+
 }  // namespace pindrel

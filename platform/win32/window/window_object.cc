@@ -9,14 +9,30 @@ LRESULT CALLBACK ObjectProcedure(HWND window, UINT message, WPARAM first, LPARAM
     const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(second);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
   }
+  const auto* object = reinterpret_cast<WindowObject*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (object != nullptr && object->FrontProcedure() != nullptr) {
+    return object->FrontProcedure()->OnMessage({reinterpret_cast<std::uintptr_t>(window)},
+                                               {message, first, second});
+  }
+  return ObjectOwnProcedure(window, message, first, second);
+}
+
+}  // namespace
+
+WindowObject* DirectObjectOf(HWND window) {
+  if (GetWindowLongPtrW(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&ObjectProcedure)) {
+    return nullptr;
+  }
+  return reinterpret_cast<WindowObject*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+LRESULT CALLBACK ObjectOwnProcedure(HWND window, UINT message, WPARAM first, LPARAM second) {
   auto* object = reinterpret_cast<WindowObject*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (object == nullptr) {
     return DefWindowProcW(window, message, first, second);
   }
   return object->OnMessage(window, message, first, second);
 }
-
-}  // namespace
 
 bool RegisterObjectClass(HINSTANCE instance, const wchar_t* name, const ClassLook& look) {
   WNDCLASSEXW windowClass = {};

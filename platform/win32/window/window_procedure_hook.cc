@@ -1,5 +1,7 @@
 #include "platform/win32/window/window_procedure_hook.h"
 
+#include "platform/win32/window/window_object.h"
+
 namespace pindrel {
 
 namespace {
@@ -22,6 +24,14 @@ LRESULT CALLBACK Trampoline(HWND window, UINT message, WPARAM first, LPARAM seco
 }  // namespace
 
 ProcedureRef InstallProgramProcedure(HWND window, WindowProcedure& procedure) {
+  if (WindowObject* object = DirectObjectOf(window)) {
+    WindowProcedure* const front = object->FrontProcedure();
+    object->SetFrontProcedure(&procedure);
+    if (front != nullptr) {
+      return {reinterpret_cast<std::uintptr_t>(front) | kProgramProcedureBit};
+    }
+    return {reinterpret_cast<std::uintptr_t>(&ObjectOwnProcedure)};
+  }
   const auto current = static_cast<std::uintptr_t>(GetWindowLongPtrW(window, GWLP_WNDPROC));
   ProcedureRef previous = {current};
   if (current == reinterpret_cast<std::uintptr_t>(&Trampoline)) {
@@ -34,7 +44,14 @@ ProcedureRef InstallProgramProcedure(HWND window, WindowProcedure& procedure) {
 }
 
 void RestorePreviousProcedure(HWND window, ProcedureRef previous) {
-  if ((previous.value & kProgramProcedureBit) != 0) {
+  const bool program = (previous.value & kProgramProcedureBit) != 0;
+  if (WindowObject* object = DirectObjectOf(window)) {
+    object->SetFrontProcedure(
+        program ? reinterpret_cast<WindowProcedure*>(previous.value & ~kProgramProcedureBit)
+                : nullptr);
+    return;
+  }
+  if (program) {
     SetPropW(window, kProcedureProperty,
              reinterpret_cast<HANDLE>(previous.value & ~kProgramProcedureBit));
     return;
