@@ -6,7 +6,8 @@
 #
 # core: compilers, CMake with make and Ninja, GoogleTest, Google Benchmark, the fuzzer runtime,
 # clang-format.
-# windows: the mingw-w64 cross-toolchain, zlib for it, Wine and what its tests drive it with.
+# windows: the mingw-w64 cross-toolchain, Wine and what its tests drive it with (libpng and zlib
+# for it are built from Debian's sources by scripts/build_windows.sh).
 # x11: the X11 libraries, fonts, Xvfb, the tools the X11 tests drive the program with, the
 # window managers they run it under, and weston with XWayland for a Wayland session.
 # package: the tools that build the Debian package and check it.
@@ -23,7 +24,7 @@ core=(
 )
 desktop_tests=(xvfb xauth xdotool x11-utils imagemagick fonts-wqy-microhei)
 windows=(
-  g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 fonts-wine locales dpkg-dev
+  g++-mingw-w64-x86-64 wine wine64 fonts-wine locales dpkg-dev
   "${desktop_tests[@]}"
 )
 x11=(
