@@ -1,17 +1,8 @@
 #include "platform/x11/wayland/pipewire_library.h"
 
-#include <dlfcn.h>
-
 namespace pindrel::x11 {
 
 namespace {
-
-// Sets `function` to the library's symbol `name`; false when the library has none.
-template <typename Function>
-bool Resolve(void* handle, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(handle, name));
-  return function != nullptr;
-}
 
 bool ResolveAll(void* handle, PipeWireLibrary& f) {
   return Resolve(handle, "pw_init", f.init) && Resolve(handle, "pw_loop_new", f.loopNew) &&
@@ -33,20 +24,8 @@ bool ResolveAll(void* handle, PipeWireLibrary& f) {
 }  // namespace
 
 std::unique_ptr<PipeWireLoaded> PipeWireLoaded::Load() {
-  void* handle = dlopen("libpipewire-0.3.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-  if (handle == nullptr) {
-    return nullptr;
-  }
-  PipeWireLibrary functions{};
-  if (!ResolveAll(handle, functions)) {
-    dlclose(handle);
-    return nullptr;
-  }
-  return std::unique_ptr<PipeWireLoaded>(new PipeWireLoaded(handle, functions));
-}
-
-PipeWireLoaded::~PipeWireLoaded() {
-  dlclose(handle_);
+  return Open<PipeWireLoaded>("libpipewire-0.3.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE,
+                              ResolveAll);
 }
 
 }  // namespace pindrel::x11

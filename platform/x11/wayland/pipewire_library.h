@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "platform/x11/wayland/run_time_library.h"
+
 namespace pindrel::x11 {
 
 struct PipeWireLibrary {
@@ -29,25 +31,17 @@ struct PipeWireLibrary {
   decltype(&pw_stream_queue_buffer) streamQueueBuffer;
 };
 
-// The library's handle and its table; closing the handle is the destructor's. The library is
-// opened so that it stays in memory once loaded: pw_init sets up state for the whole process that
-// nothing here tears down, and another connection later finds it ready.
-class PipeWireLoaded {
+// libpipewire with the functions the program calls. It stays in memory once loaded: pw_init sets
+// up state for the whole process that nothing here tears down, and another connection later
+// finds it ready.
+class PipeWireLoaded final : public RunTimeLibrary<PipeWireLibrary> {
  public:
   // None when libpipewire-0.3.so.0 is missing or lacks one of the functions.
   static std::unique_ptr<PipeWireLoaded> Load();
-  PipeWireLoaded(const PipeWireLoaded&) = delete;
-  PipeWireLoaded& operator=(const PipeWireLoaded&) = delete;
-  ~PipeWireLoaded();
-
-  const PipeWireLibrary& Functions() const { return functions_; }
 
  private:
-  PipeWireLoaded(void* handle, const PipeWireLibrary& functions)
-      : handle_(handle), functions_(functions) {}
-
-  void* handle_;
-  PipeWireLibrary functions_;
+  friend class RunTimeLibrary<PipeWireLibrary>;
+  using RunTimeLibrary::RunTimeLibrary;
 };
 
 }  // namespace pindrel::x11

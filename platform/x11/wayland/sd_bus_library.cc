@@ -1,17 +1,8 @@
 #include "platform/x11/wayland/sd_bus_library.h"
 
-#include <dlfcn.h>
-
 namespace pindrel::x11 {
 
 namespace {
-
-// Sets `function` to the library's symbol `name`; false when the library has none.
-template <typename Function>
-bool Resolve(void* handle, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(handle, name));
-  return function != nullptr;
-}
 
 bool ResolveAll(void* handle, SdBusLibrary& f) {
   return Resolve(handle, "sd_bus_open_user", f.openUser) &&
@@ -47,20 +38,7 @@ bool ResolveAll(void* handle, SdBusLibrary& f) {
 }  // namespace
 
 std::unique_ptr<SdBusLoaded> SdBusLoaded::Load() {
-  void* handle = dlopen("libsystemd.so.0", RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    return nullptr;
-  }
-  SdBusLibrary functions{};
-  if (!ResolveAll(handle, functions)) {
-    dlclose(handle);
-    return nullptr;
-  }
-  return std::unique_ptr<SdBusLoaded>(new SdBusLoaded(handle, functions));
-}
-
-SdBusLoaded::~SdBusLoaded() {
-  dlclose(handle_);
+  return Open<SdBusLoaded>("libsystemd.so.0", RTLD_NOW | RTLD_LOCAL, ResolveAll);
 }
 
 }  // namespace pindrel::x11

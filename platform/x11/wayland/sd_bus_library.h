@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "platform/x11/wayland/run_time_library.h"
+
 namespace pindrel::x11 {
 
 struct SdBusLibrary {
@@ -42,23 +44,15 @@ struct SdBusLibrary {
   decltype(&sd_bus_request_name) requestName;
 };
 
-// The library's handle and its table; closing the handle is the destructor's.
-class SdBusLoaded {
+// libsystemd with the functions the program calls.
+class SdBusLoaded final : public RunTimeLibrary<SdBusLibrary> {
  public:
   // None when libsystemd.so.0 is missing or lacks one of the functions.
   static std::unique_ptr<SdBusLoaded> Load();
-  SdBusLoaded(const SdBusLoaded&) = delete;
-  SdBusLoaded& operator=(const SdBusLoaded&) = delete;
-  ~SdBusLoaded();
-
-  const SdBusLibrary& Functions() const { return functions_; }
 
  private:
-  SdBusLoaded(void* handle, const SdBusLibrary& functions)
-      : handle_(handle), functions_(functions) {}
-
-  void* handle_;
-  SdBusLibrary functions_;
+  friend class RunTimeLibrary<SdBusLibrary>;
+  using RunTimeLibrary::RunTimeLibrary;
 };
 
 }  // namespace pindrel::x11
