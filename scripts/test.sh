@@ -94,13 +94,21 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPINDREL_SANITIZ
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 run_ctest build/sanitize
 
-# Runs libFuzzer target NAME for the fuzzing time on its own corpus and the given seed folders.
-fuzz() {
+# Starts libFuzzer target NAME in the background for the fuzzing time, on its own corpus and the
+# given seed folders; fuzz_result counts it once it has ended. A target runs on one core, so two
+# run side by side on a machine of two.
+fuzz_start() {
   local name=$1
   shift
   mkdir -p "build/fuzz/corpus/$name"
-  if "build/fuzz/tests/fuzz/$name" -max_total_time="$fuzz_seconds" -print_final_stats=1 \
-      "build/fuzz/corpus/$name" "$@" >"build/fuzz/$name.log" 2>&1; then
+  "build/fuzz/tests/fuzz/$name" -max_total_time="$fuzz_seconds" -print_final_stats=1 \
+    "build/fuzz/corpus/$name" "$@" >"build/fuzz/$name.log" 2>&1 &
+  fuzz_pids[$name]=$!
+}
+
+fuzz_result() {
+  local name=$1
+  if wait "${fuzz_pids[$name]}"; then
     tail -3 "build/fuzz/$name.log"
     passed=$((passed + 1))
   else
@@ -113,9 +121,13 @@ stage "fuzzing the text conversions, the edit boxes' line editor and the setting
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DBUILD_TESTING=OFF -DPINDREL_FUZZ=ON -DPINDREL_X11=OFF -DPINDREL_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/fuzz -j "$jobs"
-fuzz text_fuzz tests/fuzz/seeds
-fuzz line_edit_fuzz
-fuzz settings_fuzz
+declare -A fuzz_pids
+fuzz_start text_fuzz tests/fuzz/seeds
+fuzz_start line_edit_fuzz
+fuzz_result text_fuzz
+fuzz_start settings_fuzz
+fuzz_result line_edit_fuzz
+fuzz_result settings_fuzz
 
 stage "every 32-bit integer through its text and back"
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
