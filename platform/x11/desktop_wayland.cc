@@ -50,8 +50,7 @@ void X11Desktop::NoteServiceKey(WindowHandle window, std::int32_t identifier,
   if (!services_) {
     return;
   }
-  std::erase_if(serviceKeys_,
-                [identifier](const ServiceKey& held) { return held.identifier == identifier; });
+  ForgetServiceKey(identifier);
   serviceKeys_.push_back({window, identifier, modifiers, key});
   serviceKeysChanged_ = true;
 }
@@ -125,10 +124,16 @@ bool X11Desktop::PressHandedKey(std::string_view key) {
   if (held == serviceKeys_.end()) {
     return false;
   }
-  if (!capturingKeys_) {
-    PostToWindow(held->owner, {kHotkeyMessage, static_cast<std::uintptr_t>(held->identifier), 0});
-  }
+  PressServiceKey(*held);
   return true;
+}
+
+// A key pressed through a service posts the hotkey message an X grab's press makes, unless the
+// menu is taking a key.
+void X11Desktop::PressServiceKey(const ServiceKey& key) {
+  if (!capturingKeys_) {
+    PostToWindow(key.owner, {kHotkeyMessage, static_cast<std::uintptr_t>(key.identifier), 0});
+  }
 }
 
 std::string X11Desktop::GlobalKeyNames() const {
@@ -154,8 +159,8 @@ void X11Desktop::TakeServiceEvents() {
     const auto held =
         std::find_if(serviceKeys_.begin(), serviceKeys_.end(),
                      [identifier](const ServiceKey& key) { return key.identifier == identifier; });
-    if (held != serviceKeys_.end() && !capturingKeys_) {
-      PostToWindow(held->owner, {kHotkeyMessage, static_cast<std::uintptr_t>(identifier), 0});
+    if (held != serviceKeys_.end()) {
+      PressServiceKey(*held);
     }
   }
 }

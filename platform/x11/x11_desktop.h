@@ -147,6 +147,7 @@ class X11Desktop final : public PlatformOps,
   void FollowPermissionQuestion(ServiceState clicks);
   WaylandAbilities WithGnomeShortcuts(WaylandAbilities abilities) const;
   bool PressHandedKey(std::string_view key);
+  void PressServiceKey(const ServiceKey& key);
   std::string GlobalKeyNames() const;
 
   MessageResult OwnProcedure(WindowHandle window, const Message& message);
