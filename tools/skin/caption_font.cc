@@ -163,8 +163,17 @@ CharacterShape CaptionFont::OutlineOfCharacter(char32_t character) const {
   return {flattener.Result(), static_cast<std::int32_t>(face->glyph->advance.x)};
 }
 
+bool CaptionFont::HasGlyph(char32_t character) const {
+  return FT_Get_Char_Index(freeType_->face, character) != 0;
+}
+
 int CaptionFont::UnitsPerEm() const {
   return freeType_->face->units_per_EM;
+}
+
+skin::TextFontLines CaptionFont::Lines() const {
+  // FreeType gives the descender as a negative height; the program stores it as a depth.
+  return {freeType_->face->ascender, -freeType_->face->descender};
 }
 
 }  // namespace pindrel::skin_tool

@@ -1,7 +1,7 @@
 // The start button's captions from the caption font with FreeType: rendered as grey-scale
 // anti-aliased text, trimmed to its ink and sized to fit a box, for the pictures at 96 dots per
 // inch; and as outlines in font units, for the program to draw them at any other scale, with the
-// outlines of the characters a chosen key's name is laid out from.
+// outlines of the characters a chosen key's name and the window's own texts are laid out from.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "tools/skin/font_file.h"
 #include "ui/skin/caption_outlines.h"
 #include "ui/skin/start_captions.h"
+#include "ui/skin/text_glyphs.h"
 
 namespace pindrel::skin_tool {
 
@@ -43,9 +44,13 @@ class CaptionFont : public skin::CaptionRenderer {
   // The caption's glyphs unhinted, in font units, placed by their advances, with each curve cut
   // into straight lines that stay within one unit of it.
   FlatOutline Outline(skin::Caption caption) const;
-  // One character's glyph in the same form, its origin at the pen, with its advance.
+  // One character's glyph in the same form, its origin at the pen, with its advance; throws
+  // std::runtime_error when the font has no glyph for it.
   CharacterShape OutlineOfCharacter(char32_t character) const;
+  bool HasGlyph(char32_t character) const;
   int UnitsPerEm() const;
+  // How far the font reaches above and below the baseline, in font units.
+  skin::TextFontLines Lines() const;
 
  private:
   struct FreeType;

@@ -1,9 +1,14 @@
 // Draws the skin's ten pictures and the program icon and writes them as PNG files into the
 // directory given on the command line (the repository's ui/skin), the icon at every size a
-// desktop asks for into its icons/ folder (icon_16.png to icon_256.png), and the captions'
-// outlines as caption_outlines.cc beside the pictures:
+// desktop asks for into its icons/ folder (icon_16.png to icon_256.png), the captions' outlines as
+// caption_outlines.cc beside the pictures, and the glyphs of the program's texts as
+// text_glyphs.cc:
 //
 //   pindrel_skin_generator <output directory>
+//
+// The texts are read from the sources of the repository the generator was built from
+// (PINDREL_SKIN_SOURCE_ROOT), whatever directory it writes into, so that a scratch directory gets
+// the same files as ui/skin.
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -14,6 +19,8 @@
 #include "tools/skin/font_file.h"
 #include "tools/skin/outline_source.h"
 #include "tools/skin/png_file.h"
+#include "tools/skin/text_characters.h"
+#include "tools/skin/text_glyph_source.h"
 #include "ui/skin.h"
 #include "ui/skin/pictures.h"
 
@@ -35,6 +42,8 @@ void WriteAllPictures(const std::filesystem::path& directory) {
     WritePng(skin::DrawIconOfSide(side), iconDirectory / ("icon_" + std::to_string(side) + ".png"));
   }
   WriteOutlineSource(font, directory / "caption_outlines.cc");
+  WriteTextGlyphSource(font, ProgramTextCharacters(PINDREL_SKIN_SOURCE_ROOT),
+                       directory / "text_glyphs.cc");
 }
 
 }  // namespace

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/skin/wrapped_items.h"
+
 namespace pindrel::skin_tool {
 namespace {
-
-constexpr std::size_t kLineWidth = 100;
 
 constexpr std::string_view kOpening =
     R"(// The outlines of the start button's captions, drawn by the program at scales other than 1, and
@@ -29,23 +29,6 @@ namespace {
 
 // clang-format off
 )";
-
-// Writes `items` as the body of an array, as many to a line as fit.
-template <typename Items, typename Write>
-void WriteWrapped(std::ostream& out, const Items& items, Write write) {
-  std::string line = " ";
-  for (const auto& item : items) {
-    std::ostringstream text;
-    write(text, item);
-    const std::string piece = " " + text.str() + ",";
-    if (line.size() + piece.size() > kLineWidth) {
-      out << line << '\n';
-      line = " ";
-    }
-    line += piece;
-  }
-  out << line << '\n';
-}
 
 void WriteCaption(std::ostream& out, std::string_view name, const FlatOutline& outline) {
   out << "constexpr OutlinePoint k" << name << "Points[] = {\n";
