@@ -28,8 +28,8 @@ windows=(
   "${desktop_tests[@]}"
 )
 x11=(
-  libx11-dev libxtst-dev libxft-dev libfontconfig-dev libfreetype-dev libpng-dev libxrandr-dev
-  libsystemd-dev libpipewire-0.3-dev pkg-config
+  libx11-dev libxtst-dev libxft-dev libxrender-dev libfontconfig-dev libfreetype-dev libpng-dev
+  libxrandr-dev libsystemd-dev libpipewire-0.3-dev pkg-config
   xclip x11-xserver-utils x11-xkb-utils tzdata uim-xim locales xfwm4 xfconf openbox metacity
   wmctrl dbus-daemon weston xwayland "${desktop_tests[@]}"
 )

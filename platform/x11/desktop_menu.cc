@@ -45,7 +45,7 @@ void X11Desktop::OpenMenu(const Menu& menu, Point at) {
                          DefaultVisual(display_, screen),
                          DefaultColormap(display_, screen),
                          DefaultDepth(display_, screen),
-                         painter_->Fonts().Get(Font::YaHei12),
+                         &painter_->Fonts(),
                          scale_};
   menu_ = PopupMenu::Open(look, atoms_, window_->Id(), menu, RootOf(at),
                           {monitorOnRoot.x, monitorOnRoot.y, monitor.width, monitor.height});

@@ -528,18 +528,16 @@ bool X11Desktop::CreateMainWindow(ControlEvents& events) {
   const int depth = DefaultDepth(display_, screen);
   std::optional<SkinPictures> pictures =
       SkinPictures::Upload(display_, root_, visual, depth, loads_.TakePictures());
-  loads_.WaitForFontconfig();
-  std::optional<SkinFonts> fonts = SkinFonts::Open(display_, screen, scale_);
-  if (!fonts || !pictures) {
+  if (!pictures) {
     return false;
   }
   events_ = &events;
   const Point origin = RootOf(
       CentredWindowOrigin(screenLayout_.primary.width, screenLayout_.primary.height, scale_));
   window_ = std::make_unique<MainWindow>(display_, atoms_, origin, scale_);
-  painter_ = std::make_unique<WindowPainter>(display_, window_->Id(), visual,
-                                             DefaultColormap(display_, screen), depth, scale_,
-                                             std::move(*fonts), std::move(*pictures));
+  painter_ = std::make_unique<WindowPainter>(
+      display_, window_->Id(), visual, DefaultColormap(display_, screen), depth, scale_,
+      SkinFonts(display_, screen, scale_), std::move(*pictures));
   for (const ControlRow& row : kControlTable) {
     if (row.kind != ControlKind::EditBox) {
       labelTexts_[IndexOf(row.name)] = row.initialText;

@@ -41,8 +41,7 @@ MenuPainter::MenuPainter(const MenuLook& look, Window window, const MenuLayout& 
           XCreatePixmap(look.display, window, static_cast<unsigned>(layout.width),
                         static_cast<unsigned>(layout.height), static_cast<unsigned>(look.depth))),
       gc_(look.display, CreateMenuGc(look.display, window)),
-      draw_(look.display,
-            XftDrawCreate(look.display, backBuffer_.Get(), look.visual, look.colormap)) {}
+      text_(look.display, backBuffer_.Get(), look.visual, look.colormap) {}
 
 void MenuPainter::Draw(std::span<const MenuItem> items, std::optional<std::size_t> highlighted) {
   const std::int32_t border = look_.scale.Coordinate(kBorder);
@@ -78,12 +77,8 @@ void MenuPainter::DrawItem(const MenuItem& item, Rect row, bool highlighted) {
   }
   DrawText(text, layout_.textLeft, row, item.text);
   if (!item.hint.empty()) {
-    XGlyphInfo extents = {};
-    XftTextExtentsUtf8(look_.display, look_.font,
-                       reinterpret_cast<const FcChar8*>(item.hint.data()),
-                       static_cast<int>(item.hint.size()), &extents);
-    DrawText(highlighted ? kHighlightText : kHint, layout_.hintRight - extents.xOff, row,
-             item.hint);
+    DrawText(highlighted ? kHighlightText : kHint,
+             layout_.hintRight - look_.fonts->Width(kMenuFont, item.hint), row, item.hint);
   }
   if (!item.submenu.empty()) {
     DrawArrow(row, text);
@@ -141,18 +136,10 @@ void MenuPainter::FillRect(Rect place, Rgb colour) {
 }
 
 void MenuPainter::DrawText(Rgb colour, std::int32_t x, Rect row, std::string_view text) {
-  XftColor xftColour = {};
-  xftColour.pixel = PixelOf(colour);
-  xftColour.color = {static_cast<unsigned short>(colour.red * 257),
-                     static_cast<unsigned short>(colour.green * 257),
-                     static_cast<unsigned short>(colour.blue * 257), 0xFFFF};
-  const std::int32_t baseline = CentredBaseline(row, look_.font->ascent, look_.font->descent);
-  XRectangle clip = {static_cast<short>(row.x), static_cast<short>(row.y),
-                     static_cast<unsigned short>(row.width),
-                     static_cast<unsigned short>(row.height)};
-  XftDrawSetClipRectangles(draw_.Get(), 0, 0, &clip, 1);
-  XftDrawStringUtf8(draw_.Get(), &xftColour, look_.font, x, baseline,
-                    reinterpret_cast<const FcChar8*>(text.data()), static_cast<int>(text.size()));
+  const std::int32_t baseline =
+      CentredBaseline(row, look_.fonts->Ascent(kMenuFont), look_.fonts->Descent(kMenuFont));
+  text_.Clip(row);
+  look_.fonts->Draw(text_, kMenuFont, colour, x, baseline, text);
 }
 
 // The visual is TrueColor, so a colour is its pixel value and needs no allocation.

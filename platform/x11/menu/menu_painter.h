@@ -4,7 +4,6 @@
 // with a submenu, a grey line for a separator, and the highlighted item in the skin's blue.
 #pragma once
 
-#include <X11/Xft/Xft.h>
 #include <X11/Xlib.h>
 
 #include <cstddef>
@@ -14,19 +13,24 @@
 #include "platform/platform_ops.h"
 #include "platform/x11/menu/menu_layout.h"
 #include "platform/x11/session/x_resources.h"
+#include "platform/x11/window/skin_fonts.h"
+#include "platform/x11/window/text_target.h"
 #include "ui/geometry.h"
 #include "ui/scale.h"
 #include "ui/skin.h"
 
 namespace pindrel::x11 {
 
-// What every level of a menu is drawn with: the window's font, visual and scale.
+// The font of a menu's texts, one of the window's.
+inline constexpr Font kMenuFont = Font::YaHei12;
+
+// What every level of a menu is drawn with: the window's fonts, visual and scale.
 struct MenuLook {
   Display* display;
   Visual* visual;
   Colormap colormap;
   int depth;
-  XftFont* font;
+  const SkinFonts* fonts;
   Scale scale;
 };
 
@@ -53,7 +57,7 @@ class MenuPainter {
   const MenuLayout& layout_;
   OwnedPixmap backBuffer_;
   OwnedGc gc_;
-  OwnedXftDraw draw_;
+  TextTarget text_;
 };
 
 }  // namespace pindrel::x11

@@ -49,14 +49,10 @@ void PopupMenu::AddLevel(const std::vector<MenuItem>& items, Point at,
                          std::optional<Rect> parentRow) {
   auto level = std::make_unique<Level>();
   level->items = &items;
-  const auto measure = [&](std::string_view text) {
-    XGlyphInfo extents = {};
-    XftTextExtentsUtf8(look_.display, look_.font, reinterpret_cast<const FcChar8*>(text.data()),
-                       static_cast<int>(text.size()), &extents);
-    return static_cast<int>(extents.xOff);
-  };
-  level->layout = LayOutMenu(items, measure, look_.font->ascent + look_.font->descent, look_.scale,
-                             monitor_.width);
+  const auto measure = [&](std::string_view text) { return look_.fonts->Width(kMenuFont, text); };
+  level->layout =
+      LayOutMenu(items, measure, look_.fonts->Ascent(kMenuFont) + look_.fonts->Descent(kMenuFont),
+                 look_.scale, monitor_.width);
   level->place = parentRow
                      ? PlaceSubmenu(levels_.back()->place, *parentRow, level->layout, monitor_)
                      : PlaceMenu(at, level->layout.width, level->layout.height, monitor_);

@@ -1,18 +1,8 @@
 #include "platform/x11/session/startup_loads.h"
 
-#include <fontconfig/fontconfig.h>
-
 namespace pindrel::x11 {
 
-StartupLoads::StartupLoads()
-    : fontconfig_(std::async(std::launch::async, [] { FcInit(); })),
-      decoded_(std::async(std::launch::async, DecodeSkin)) {}
-
-void StartupLoads::WaitForFontconfig() {
-  if (fontconfig_.valid()) {
-    fontconfig_.get();
-  }
-}
+StartupLoads::StartupLoads() : decoded_(std::async(std::launch::async, DecodeSkin)) {}
 
 void StartupLoads::UseScale(Scale scale) {
   if (!scale.IsOne()) {

@@ -1,8 +1,7 @@
-// The start-up work that needs no X server, begun on threads of its own as the program starts, so
-// that it runs while the program connects to the server and sets up its desktop: loading
-// fontconfig's configuration (parsing its files is the largest single cost of start-up) and
-// decoding the skin's pictures. At a scale other than 1 the pictures are drawn for it instead, on
-// a thread of their own from the moment the scale is known.
+// The start-up work that needs no X server, begun on a thread of its own as the program starts, so
+// that it runs while the program connects to the server and sets up its desktop: decoding the
+// skin's pictures. At a scale other than 1 the pictures are drawn for it instead, on a thread of
+// their own from the moment the scale is known.
 #pragma once
 
 #include <future>
@@ -20,8 +19,6 @@ class StartupLoads {
   // Waits for whatever is still running.
   ~StartupLoads() = default;
 
-  // Returns once fontconfig's configuration is loaded; the fonts can be opened then.
-  void WaitForFontconfig();
   // The window is drawn at `scale`: other than 1, its pictures are drawn for it from now on, and
   // the pictures decoded at 1 are not used.
   void UseScale(Scale scale);
@@ -30,7 +27,6 @@ class StartupLoads {
   std::optional<DecodedSkin> TakePictures();
 
  private:
-  std::future<void> fontconfig_;
   std::future<std::optional<DecodedSkin>> decoded_;
   std::future<DecodedSkin> drawn_;
 };

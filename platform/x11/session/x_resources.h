@@ -63,6 +63,9 @@ struct FreeXftFont {
 struct FreeXftDraw {
   void operator()(Display*, XftDraw* draw) const { XftDrawDestroy(draw); }
 };
+struct FreeGlyphSet {
+  void operator()(Display* d, GlyphSet glyphs) const { XRenderFreeGlyphSet(d, glyphs); }
+};
 struct FreeInputMethod {
   void operator()(Display*, XIM im) const { XCloseIM(im); }
 };
@@ -76,6 +79,7 @@ using OwnedGc = XOwned<GC, FreeGc>;
 using OwnedCursor = XOwned<Cursor, FreeCursor>;
 using OwnedFont = XOwned<XftFont*, FreeXftFont>;
 using OwnedXftDraw = XOwned<XftDraw*, FreeXftDraw>;
+using OwnedGlyphSet = XOwned<GlyphSet, FreeGlyphSet>;
 using OwnedInputMethod = XOwned<XIM, FreeInputMethod>;
 using OwnedInputContext = XOwned<XIC, FreeInputContext>;
 

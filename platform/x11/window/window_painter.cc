@@ -15,11 +15,6 @@ constexpr Rgb kSelectionFill = {0, 120, 215};
 constexpr std::int32_t kEditMargin = 2;
 constexpr std::int32_t kCaretWidth = 1;
 
-XRectangle ToXRectangle(Rect r) {
-  return {static_cast<short>(r.x), static_cast<short>(r.y), static_cast<unsigned short>(r.width),
-          static_cast<unsigned short>(r.height)};
-}
-
 // Copies between the back buffer, the pictures and the window never have an obscured source, so
 // the server need not answer each one with a NoExpose event that would wake the program.
 GC CreateCopyGc(Display* display, Window window) {
@@ -49,7 +44,7 @@ WindowPainter::WindowPainter(Display* display, Window window, Visual* visual, Co
                                          static_cast<unsigned>(windowArea_.height),
                                          static_cast<unsigned>(depth))),
       gc_(display, CreateCopyGc(display, window)),
-      draw_(display, XftDrawCreate(display, backBuffer_.Get(), visual, colormap)) {}
+      text_(display, backBuffer_.Get(), visual, colormap) {}
 
 bool WindowPainter::ReplacePicture(Picture picture, const DecodedPicture& decoded) {
   return pictures_.Replace(display_, window_, visual_, depth_, picture, decoded);
@@ -114,34 +109,36 @@ void WindowPainter::DrawLabel(Control label, Rect clip, std::string_view text) {
   }
   const TextStyle style = *TextStyleOf(label);
   const Rect place = PlaceOf(label);
-  const XftFont* font = fonts_.Get(style.font);
+  const int ascent = fonts_.Ascent(style.font);
+  const int descent = fonts_.Descent(style.font);
   const auto measure = [&](std::string_view piece) { return fonts_.Width(style.font, piece); };
   ClipTextTo(clip);
   if (style.wraps) {
-    int baseline = place.y + font->ascent;
+    int baseline = place.y + ascent;
     for (std::string_view line : WrapText(text, place.width, measure)) {
       DrawText(style.font, style.text, LineLeft(style.align, place, measure(line)), baseline, line);
-      baseline += font->ascent + font->descent;
+      baseline += ascent + descent;
     }
     return;
   }
   DrawText(style.font, style.text, LineLeft(style.align, place, measure(text)),
-           CentredBaseline(place, font->ascent, font->descent), text);
+           CentredBaseline(place, ascent, descent), text);
 }
 
 void WindowPainter::DrawEditBox(Control box, Rect clip, const LineEdit& edit, bool focused) {
   const TextStyle style = *TextStyleOf(box);
   const Rect place = PlaceOf(box);
-  const XftFont* font = fonts_.Get(style.font);
+  const int ascent = fonts_.Ascent(style.font);
+  const int descent = fonts_.Descent(style.font);
   const auto measure = [&](std::string_view piece) { return fonts_.Width(style.font, piece); };
   FillRect(clip, *style.background);
 
   const Rect inner = EditTextArea(box, scale_);
   const int left = inner.x - edit.ScrollPixels();
   const std::string_view shown = edit.VisibleText(inner.width, measure);
-  const int baseline = CentredBaseline(place, font->ascent, font->descent);
-  const int lineTop = baseline - font->ascent;
-  const int lineHeight = font->ascent + font->descent;
+  const int baseline = CentredBaseline(place, ascent, descent);
+  const int lineTop = baseline - ascent;
+  const int lineHeight = ascent + descent;
   const Rect textClip = Intersection(clip, inner);
   ClipTextTo(textClip);
   DrawText(style.font, style.text, left, baseline, shown);
@@ -168,30 +165,22 @@ void WindowPainter::FillRect(Rect place, Rgb colour) {
   if (IsEmpty(place)) {
     return;
   }
-  XSetForeground(display_, gc_.Get(), ColourOf(colour).pixel);
+  XSetForeground(display_, gc_.Get(), PixelOf(colour));
   XFillRectangle(display_, backBuffer_.Get(), gc_.Get(), place.x, place.y,
                  static_cast<unsigned>(place.width), static_cast<unsigned>(place.height));
 }
 
 void WindowPainter::DrawText(Font font, Rgb colour, int x, int baseline, std::string_view text) {
-  const XftColor xftColour = ColourOf(colour);
-  XftDrawStringUtf8(draw_.Get(), &xftColour, fonts_.Get(font), x, baseline,
-                    reinterpret_cast<const FcChar8*>(text.data()), static_cast<int>(text.size()));
+  fonts_.Draw(text_, font, colour, x, baseline, text);
 }
 
 void WindowPainter::ClipTextTo(Rect clip) {
-  XRectangle rectangle = ToXRectangle(clip);
-  XftDrawSetClipRectangles(draw_.Get(), 0, 0, &rectangle, 1);
+  text_.Clip(clip);
 }
 
 // The visual is TrueColor, so a colour is its pixel value and needs no allocation.
-XftColor WindowPainter::ColourOf(Rgb colour) const {
-  XftColor result = {};
-  result.pixel = PackPixel(colour, {visual_->red_mask, visual_->green_mask, visual_->blue_mask});
-  result.color = {static_cast<unsigned short>(colour.red * 257),
-                  static_cast<unsigned short>(colour.green * 257),
-                  static_cast<unsigned short>(colour.blue * 257), 0xFFFF};
-  return result;
+unsigned long WindowPainter::PixelOf(Rgb colour) const {
+  return PackPixel(colour, {visual_->red_mask, visual_->green_mask, visual_->blue_mask});
 }
 
 }  // namespace pindrel::x11

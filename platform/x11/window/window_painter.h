@@ -4,7 +4,6 @@
 // the control table's at the window's scale; the fonts and pictures come made for that scale.
 #pragma once
 
-#include <X11/Xft/Xft.h>
 #include <X11/Xlib.h>
 
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "platform/x11/session/x_resources.h"
 #include "platform/x11/window/skin_fonts.h"
 #include "platform/x11/window/skin_pictures.h"
+#include "platform/x11/window/text_target.h"
 #include "ui/control.h"
 #include "ui/geometry.h"
 #include "ui/picture_button.h"
@@ -61,7 +61,7 @@ class WindowPainter {
   void FillRect(Rect place, Rgb colour);
   void DrawText(Font font, Rgb colour, int x, int baseline, std::string_view text);
   void ClipTextTo(Rect clip);
-  XftColor ColourOf(Rgb colour) const;
+  unsigned long PixelOf(Rgb colour) const;
 
   Display* display_;
   Window window_;
@@ -73,7 +73,7 @@ class WindowPainter {
   SkinPictures pictures_;
   OwnedPixmap backBuffer_;
   OwnedGc gc_;
-  OwnedXftDraw draw_;
+  TextTarget text_;
 };
 
 }  // namespace pindrel::x11

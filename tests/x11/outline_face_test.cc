@@ -1,0 +1,78 @@
+#include "platform/x11/window/outline_face.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pindrel::x11 {
+namespace {
+
+TEST(CharacterAt, ReadsWellFormedCharactersAndSplitsEverythingElseIntoSingleBytes) {
+  struct Case {
+    std::string text;
+    std::size_t length;
+    std::optional<char32_t> codePoint;
+  };
+  const std::vector<Case> cases = {
+      {"A", 1, U'A'},
+      {"\xC3\xA9", 2, U'é'},
+      {"年", 3, U'年'},
+      {"\xF0\x9F\x98\x80", 4, U'😀'},
+      {"\x80", 1, std::nullopt},              // a continuation byte alone
+      {"\xE5\xB9", 1, std::nullopt},          // cut short at the text's end
+      {"\xE5\x41\x41", 1, std::nullopt},      // a lead byte without its continuation
+      {"\xC0\xAF", 1, std::nullopt},          // an overlong slash
+      {"\xED\xA0\x80", 1, std::nullopt},      // a surrogate
+      {"\xF4\x90\x80\x80", 1, std::nullopt},  // beyond U+10FFFF
+      {"\xFF", 1, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const TextCharacter character = CharacterAt(c.text, 0);
+    EXPECT_EQ(character.length, c.length) << c.text;
+    EXPECT_EQ(character.codePoint, c.codePoint) << c.text;
+  }
+}
+
+TEST(OutlineFace, AdvancesAreWholePixelsThatGrowWithTheSize) {
+  const OutlineFace small(11);
+  const OutlineFace large(22);
+  for (const char32_t character : {U'0', U'9', U'X', U'年', U'坐', U':'}) {
+    const std::optional<int> advance = small.Advance(character);
+    ASSERT_TRUE(advance.has_value()) << static_cast<int>(character);
+    EXPECT_GT(*advance, 0);
+    EXPECT_NEAR(*large.Advance(character), 2 * *advance, 1) << static_cast<int>(character);
+  }
+  EXPECT_EQ(small.Advance(U'年'), 11) << "a Chinese character is as wide as the size";
+  EXPECT_FALSE(small.Advance(U'\uE000').has_value());
+  EXPECT_GT(small.Ascent() + small.Descent(), 11);
+}
+
+// Every glyph's ink lies inside its image, the image lies on the line between the face's ascent and
+// descent, and every glyph has ink enough to read at the window's sizes: strokes that cover at
+// least half a pixel somewhere and two whole pixels' worth in all.
+TEST(OutlineFace, GlyphImagesHoldTheirInkBetweenTheLines) {
+  for (const int size : {11, 12, 14, 24}) {
+    const OutlineFace face(size);
+    for (const char32_t character : {U'0', U'g', U'年', U'移', U'('}) {
+      const GlyphImage image = face.Render(character);
+      ASSERT_EQ(image.coverage.size(), static_cast<std::size_t>(image.width * image.height));
+      EXPECT_LE(image.top, face.Ascent()) << size;
+      EXPECT_LE(image.height - image.top, face.Descent()) << size;
+      EXPECT_GE(image.left, -1);
+      EXPECT_LE(image.left + image.width, *face.Advance(character) + 1) << size;
+      const int darkest = *std::max_element(image.coverage.begin(), image.coverage.end());
+      const int ink = std::accumulate(image.coverage.begin(), image.coverage.end(), 0);
+      EXPECT_GE(darkest, 128) << size << " " << static_cast<int>(character);
+      EXPECT_GE(ink, 2 * 255) << size << " " << static_cast<int>(character);
+    }
+    EXPECT_TRUE(face.Render(U' ').coverage.empty());
+    EXPECT_TRUE(face.Render(U'\uE000').coverage.empty());
+  }
+}
+
+}  // namespace
+}  // namespace pindrel::x11
