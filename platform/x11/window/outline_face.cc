@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/x11/window/area_coverage.h"
 #include "ui/skin/polygon_fill.h"
 #include "ui/skin/text_glyphs.h"
 
@@ -106,8 +107,7 @@ GlyphImage OutlineFace::Render(char32_t character) const {
     placed.push_back(
         {PixelsOf(point.x, pixelSize_) - image.left, image.top - PixelsOf(point.y, pixelSize_)});
   }
-  image.coverage =
-      skin::FillPolygons(placed, glyph->outline.contourEnds, image.width, image.height);
+  image.coverage = FillByArea(placed, glyph->outline.contourEnds, image.width, image.height);
   return image;
 }
 
