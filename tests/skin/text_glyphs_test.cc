@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -65,25 +64,6 @@ TEST(TextGlyphsTest, TheStatusLinesCharactersCanBeDrawnBetweenTheFontsLines) {
       EXPECT_LE(point.y, lines.ascender) << NameOf(character);
       EXPECT_GE(point.y, -lines.descender) << NameOf(character);
     }
-  }
-}
-
-// The same font and the same cutting of curves: an ASCII glyph is the one a key's name is drawn
-// from, so each character's place in the table is its own.
-TEST(TextGlyphsTest, EveryPrintableAsciiGlyphIsTheKeyNamesOwn) {
-  for (char32_t character = kFirstOutlinedCharacter; character <= kLastOutlinedCharacter;
-       ++character) {
-    const std::optional<CharacterOutline> glyph = TextGlyphOf(character);
-    const CharacterOutline keyGlyph = *OutlineOfCharacter(character);
-    ASSERT_TRUE(glyph) << NameOf(character);
-    EXPECT_EQ(glyph->advance, keyGlyph.advance) << NameOf(character);
-    ASSERT_EQ(glyph->outline.points.size(), keyGlyph.outline.points.size()) << NameOf(character);
-    for (std::size_t i = 0; i < keyGlyph.outline.points.size(); ++i) {
-      EXPECT_EQ(glyph->outline.points[i].x, keyGlyph.outline.points[i].x) << NameOf(character);
-      EXPECT_EQ(glyph->outline.points[i].y, keyGlyph.outline.points[i].y) << NameOf(character);
-    }
-    EXPECT_TRUE(std::ranges::equal(glyph->outline.contourEnds, keyGlyph.outline.contourEnds))
-        << NameOf(character);
   }
 }
 

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "tools/skin/string_literal_characters.h"
-#include "ui/skin/caption_outlines.h"
 
 namespace pindrel::skin_tool {
 namespace {
@@ -34,10 +33,6 @@ std::string ReadWhole(const std::filesystem::path& file) {
 
 std::set<char32_t> ProgramTextCharacters(const std::filesystem::path& repository) {
   std::set<char32_t> characters;
-  for (char32_t character = skin::kFirstOutlinedCharacter;
-       character <= skin::kLastOutlinedCharacter; ++character) {
-    characters.insert(character);
-  }
   for (const std::string_view folder : kProgramFolders) {
     const std::filesystem::path root = repository / folder;
     if (!std::filesystem::is_directory(root)) {

@@ -7,10 +7,10 @@
 
 namespace pindrel::skin_tool {
 
-// Every printable ASCII character (any key's name or number the user types is made of them) and
-// every other character of a string literal in the *.cc and *.h files of the program's folders
-// under `repository`. Throws std::runtime_error when a folder is missing or a source cannot be
-// read or has a malformed literal.
+// Every character beyond ASCII of a string literal in the *.cc and *.h files of the program's
+// folders under `repository` (the printable ASCII characters, of which any key's name or number
+// the user types is made, are carried with the key names' outlines). Throws std::runtime_error
+// when a folder is missing or a source cannot be read or has a malformed literal.
 std::set<char32_t> ProgramTextCharacters(const std::filesystem::path& repository);
 
 }  // namespace pindrel::skin_tool
