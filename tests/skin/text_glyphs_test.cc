@@ -60,7 +60,9 @@ TEST(TextGlyphsTest, TheStatusLinesCharactersCanBeDrawnBetweenTheFontsLines) {
   EXPECT_GT(lines.descender, 0);
   for (const char32_t character : std::u32string_view(U"0123456789X:年月日时分秒坐标（）：")) {
     ExpectDrawable(character);
-    for (const OutlinePoint& point : TextGlyphOf(character)->outline.points) {
+    const std::optional<CharacterOutline> glyph = TextGlyphOf(character);
+    ASSERT_TRUE(glyph);
+    for (const OutlinePoint& point : glyph->outline.points) {
       EXPECT_LE(point.y, lines.ascender) << NameOf(character);
       EXPECT_GE(point.y, -lines.descender) << NameOf(character);
     }
