@@ -13,55 +13,6 @@ namespace {
 // Stands for any character that is neither a blank, a sign nor a digit once folded.
 constexpr char kOther = '\x7F';
 
-struct Decoded {
-  char32_t codePoint;
-  std::size_t length;
-};
-
-constexpr Decoded kMalformed = {static_cast<unsigned char>(kOther), 1};
-
-struct SequenceForm {
-  unsigned char leadMask;   // the bits that mark a lead byte of this length
-  unsigned char leadValue;  // their value
-  std::size_t length;
-  char32_t smallest;  // anything below it is an overlong form
-};
-
-constexpr std::array<SequenceForm, 3> kSequenceForms = {{
-    {0xE0, 0xC0, 2, 0x80},
-    {0xF0, 0xE0, 3, 0x800},
-    {0xF8, 0xF0, 4, 0x10000},
-}};
-
-// Decodes the UTF-8 sequence that starts at `pos`; a malformed sequence yields one byte of kOther.
-Decoded DecodeAt(std::string_view text, std::size_t pos) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  if (lead < 0x80) {
-    return {lead, 1};
-  }
-  for (const SequenceForm& form : kSequenceForms) {
-    if ((lead & form.leadMask) != form.leadValue) {
-      continue;
-    }
-    if (text.size() - pos < form.length) {
-      return kMalformed;
-    }
-    char32_t codePoint = lead & static_cast<unsigned char>(~form.leadMask);
-    for (std::size_t i = 1; i < form.length; ++i) {
-      const auto byte = static_cast<unsigned char>(text[pos + i]);
-      if ((byte & 0xC0) != 0x80) {
-        return kMalformed;
-      }
-      codePoint = (codePoint << 6) | (byte & 0x3F);
-    }
-    if (codePoint < form.smallest || codePoint > 0x10FFFF) {
-      return kMalformed;
-    }
-    return {codePoint, form.length};
-  }
-  return kMalformed;
-}
-
 // Walks `text` one character at a time, presenting each as the narrow byte it folds to, or kOther.
 class FoldedReader {
  public:
@@ -80,10 +31,10 @@ class FoldedReader {
     if (AtEnd()) {
       return;
     }
-    const Decoded decoded = DecodeAt(text_, pos_);
-    const char32_t folded = FoldFullWidth(decoded.codePoint);
+    const TextCharacter character = CharacterAt(text_, pos_);
+    const char32_t folded = character.codePoint ? FoldFullWidth(*character.codePoint) : kOther;
     current_ = folded < 0x7F ? static_cast<char>(folded) : kOther;
-    length_ = decoded.length;
+    length_ = character.length;
   }
 
   std::string_view text_;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,16 @@ std::string ConcatTexts(std::initializer_list<std::string_view> pieces);
 inline bool IsEmptyText(std::string_view text) {
   return text.empty();
 }
+
+// One character of a UTF-8 text: its bytes and, when they are well formed, its code point.
+struct TextCharacter {
+  std::size_t length;
+  std::optional<char32_t> codePoint;
+};
+
+// The character at byte `at` of `text` (`at` < text.size()). A byte that starts no well-formed
+// character (cut short, overlong, a surrogate or beyond U+10FFFF) is a character of one byte with
+// no code point, so that reading goes on at the next byte.
+TextCharacter CharacterAt(std::string_view text, std::size_t at);
 
 }  // namespace pindrel

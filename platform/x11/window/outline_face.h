@@ -4,23 +4,11 @@
 // left to the desktop's font (see SkinFonts).
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace pindrel::x11 {
-
-// One character of a UTF-8 text: its bytes and, when they are well formed, its code point.
-struct TextCharacter {
-  std::size_t length;
-  std::optional<char32_t> codePoint;
-};
-
-// The character at byte `at` of `text` (`at` < text.size()); a byte that starts no well-formed
-// character is a character of one byte with no code point.
-TextCharacter CharacterAt(std::string_view text, std::size_t at);
 
 // A glyph's coverage (0 to 255), rows from the top, placed by the pen: its top-left pixel lies
 // `left` pixels right of the pen and `top` pixels above the baseline.

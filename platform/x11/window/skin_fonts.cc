@@ -12,6 +12,7 @@
 #include "ui/control_table.h"
 #include "ui/scaled_window.h"
 #include "values/date_time.h"
+#include "values/text.h"
 
 namespace pindrel::x11 {
 
