@@ -77,6 +77,39 @@ TEST(HotkeyRepeatFilterTest, OnlyThePressAfterARelease) {
   }
 }
 
+// A message handled after its key came up: the last repeat of a hold when it was posted within a
+// repeat's interval of the hold's previous repeat (the program was busy as the key came up),
+// otherwise a new press, a quick tap's or one after a hold.
+TEST(HotkeyRepeatFilterTest, AMessageHandledAfterItsReleaseIsANewPressUnlessItEndsAHold) {
+  struct Case {
+    std::string name;
+    bool held;            // the key was held long enough to repeat
+    std::uint32_t gapMs;  // from the hold's last message to this one
+    bool getsThrough;
+  };
+  const std::vector<Case> cases = {
+      {"the last repeat of a hold, lagging behind the release", true, 40, kRepeat},
+      {"a repeat at the limit of the interval", true, 80, kRepeat},
+      {"a new press after a hold", true, 81, kNew},
+      {"a new press long after a hold", true, 1500, kNew},
+      {"a quick tap after a single press", false, 40, kNew},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HotkeyRepeatFilter filter;
+    std::uint32_t now = 0xFFFFFF00;  // the tick count wraps around in between
+    ASSERT_TRUE(filter.Accept(33005, kF4, now));
+    if (c.held) {
+      now += 600;
+      EXPECT_FALSE(filter.Accept(33005, kF4, now));
+    }
+    now += c.gapMs;
+    EXPECT_EQ(filter.AcceptAfterRelease(33005, kF4, now), c.getsThrough);
+    // Either way the key was released: its next message is a new press.
+    EXPECT_TRUE(filter.AcceptAfterRelease(33005, kF4, now + 200));
+  }
+}
+
 // The backend watches the held keys only while there are some, so the list must name each held
 // key and empty itself with the last release.
 TEST(HotkeyRepeatFilterTest, HeldKeysAreWatchedUntilTheirRelease) {

@@ -4,17 +4,30 @@
 
 namespace pindrel {
 
-bool HotkeyRepeatFilter::Accept(std::uintptr_t identifier, std::uint32_t key) {
-  const bool held = std::any_of(held_.begin(), held_.end(), [&](const HeldPress& press) {
+bool HotkeyRepeatFilter::Accept(std::uintptr_t identifier, std::uint32_t key,
+                                std::uint32_t postedAtMs) {
+  const auto held = std::find_if(held_.begin(), held_.end(), [&](const HeldPress& press) {
     return press.identifier == identifier && press.key == key;
   });
-  if (held) {
+  if (held != held_.end()) {
+    held->lastPostedAtMs = postedAtMs;
+    held->repeated = true;
     return false;
   }
   if (held_.size() < kMostHeld) {
-    held_.push_back({identifier, key});
+    held_.push_back({identifier, key, postedAtMs, false});
   }
   return true;
+}
+
+bool HotkeyRepeatFilter::AcceptAfterRelease(std::uintptr_t identifier, std::uint32_t key,
+                                            std::uint32_t postedAtMs) {
+  const bool lastRepeat = std::any_of(held_.begin(), held_.end(), [&](const HeldPress& press) {
+    return press.identifier == identifier && press.key == key && press.repeated &&
+           postedAtMs - press.lastPostedAtMs <= kRepeatTailMs;
+  });
+  OnKeyReleased(key);
+  return !lastRepeat && Accept(identifier, key, postedAtMs);
 }
 
 void HotkeyRepeatFilter::OnKeyReleased(std::uint32_t key) {

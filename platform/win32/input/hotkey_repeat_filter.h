@@ -1,7 +1,10 @@
 // Tells a new press of a hotkey from the desktop's auto-repeat while its key is held. A hotkey
 // message whose key has stayed down since that hotkey's last accepted message is a repeat; the
-// key's release, once seen, makes its next message a new press again. Free of desktop calls: the
-// backend reports the messages and the releases it observes.
+// key's release, once seen, makes its next message a new press again. A message handled only
+// after its key came up may still be the last repeat of the hold, posted just before the release
+// while the program was busy: one posted within a repeat's interval of the hold's previous repeat
+// is taken for that. Free of desktop calls: the backend reports the messages, with the time each
+// was posted (ms, the desktop's tick count), and the releases it observes.
 #pragma once
 
 #include <cstddef>
@@ -12,9 +15,14 @@ namespace pindrel {
 
 class HotkeyRepeatFilter {
  public:
-  // A hotkey message for `identifier`, whose key is `key`: true when it is a new press (which
-  // from now on counts as held), false when it repeats a press whose key has not been released.
-  bool Accept(std::uintptr_t identifier, std::uint32_t key);
+  // A hotkey message for `identifier`, whose key is `key` and still down: true when it is a new
+  // press (which from now on counts as held), false when it repeats a press whose key has not been
+  // released.
+  bool Accept(std::uintptr_t identifier, std::uint32_t key, std::uint32_t postedAtMs = 0);
+
+  // A hotkey message whose key is up again as it is handled: the key was released, and the
+  // message is a new press unless it is the last repeat of the hold that has just ended.
+  bool AcceptAfterRelease(std::uintptr_t identifier, std::uint32_t key, std::uint32_t postedAtMs);
 
   // The key has been seen up: every hotkey held on it may be pressed anew.
   void OnKeyReleased(std::uint32_t key);
@@ -27,7 +35,12 @@ class HotkeyRepeatFilter {
   struct HeldPress {
     std::uintptr_t identifier;
     std::uint32_t key;
+    std::uint32_t lastPostedAtMs;  // of the press's latest message, the press or a repeat
+    bool repeated;
   };
+  // Longer than a keyboard's repeat interval at the usual rates (25 to 30 a second), shorter than
+  // a release and a new press of the key take a hand.
+  static constexpr std::uint32_t kRepeatTailMs = 80;
   // More presses than the program has hotkeys can only come from made-up messages; past this
   // many, presses are accepted without being remembered, so the list stays small.
   static constexpr std::size_t kMostHeld = 16;

@@ -23,10 +23,10 @@ bool MainWindow::IsRepeatedHotkey(const MSG& message) {
   }
   const auto key = static_cast<std::uint32_t>(HIWORD(message.lParam));
   // A key already up again was released since its last press, even if the watch has not seen it.
-  if (!IsKeyDown(key)) {
-    hotkeyRepeats_.OnKeyReleased(key);
-  }
-  if (!hotkeyRepeats_.Accept(message.wParam, key)) {
+  const bool accepted = IsKeyDown(key)
+                            ? hotkeyRepeats_.Accept(message.wParam, key, message.time)
+                            : hotkeyRepeats_.AcceptAfterRelease(message.wParam, key, message.time);
+  if (!accepted) {
     return true;
   }
   SetTimer(window_.Get(), kHeldKeyWatch, kHeldKeyWatchMs, nullptr);
