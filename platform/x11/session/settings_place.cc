@@ -176,9 +176,14 @@ std::string SettingsPathFrom(const char* configHome, const char* home, const cha
   return std::string(base) + "/.config" + std::string(kFileInFolder);
 }
 
+// The user database is asked only when the environment names no home: the look-up reads the
+// system's name-service configuration and the password file, all for a path the variables give.
 std::string DefaultSettingsPath() {
-  const std::string userHome = UserDatabaseHome();
-  return SettingsPathFrom(getenv("XDG_CONFIG_HOME"), getenv("HOME"), userHome.c_str());
+  const char* configHome = getenv("XDG_CONFIG_HOME");
+  const char* home = getenv("HOME");
+  const std::string userHome =
+      IsAbsolute(configHome) || IsAbsolute(home) ? std::string() : UserDatabaseHome();
+  return SettingsPathFrom(configHome, home, userHome.c_str());
 }
 
 std::optional<std::string> ReadWholeFile(std::string_view path, bool& missing) {
