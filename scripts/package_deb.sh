@@ -2,7 +2,8 @@
 # Builds the Debian package of the X11 program, build/pindrel_<version>_<architecture>.deb, from
 # the sources alone: compiled with Debian's build flags, installed into a staging tree by CMake,
 # completed with the files Debian wants (copyright, changelog, control with the Depends that
-# dpkg-shlibdeps finds for the binary, plus a CJK font) and packed by dpkg-deb.
+# dpkg-shlibdeps finds for the binary, the libraries it opens at run time, and a CJK font) and
+# packed by dpkg-deb.
 #
 #   bash scripts/package_deb.sh
 set -euo pipefail
@@ -52,11 +53,14 @@ printf 'Source: pindrel\n\nPackage: pindrel\nArchitecture: any\n' >"$work/debian
 library_depends=$(cd "$work" && dpkg-shlibdeps -O -edebian/pindrel/usr/bin/pindrel |
   sed -n 's/^shlibs:Depends=//p')
 [ -n "$library_depends" ] || { echo "package_deb: dpkg-shlibdeps found no library" >&2; exit 1; }
+# Xft, and fontconfig through it, is opened at run time, for characters the program carries no
+# glyphs of, so dpkg-shlibdeps cannot see it in the binary.
+opened_depends="libxft2 (>> 2.1.1), libfontconfig1 (>= 2.12.6)"
 
 installed_size=$(du -sk --exclude=DEBIAN "$stage" | cut -f1)
 sed -e "s/@VERSION@/$version/" -e "s/@ARCHITECTURE@/$architecture/" \
   -e "s/@INSTALLED_SIZE@/$installed_size/" \
-  -e "s/@DEPENDS@/$library_depends, fonts-wqy-microhei | fonts-noto-cjk/" \
+  -e "s/@DEPENDS@/$library_depends, $opened_depends, fonts-wqy-microhei | fonts-noto-cjk/" \
   packaging/debian/control.in >"$stage/DEBIAN/control"
 (cd "$stage" && find usr -type f -print0 | sort -z | xargs -0 md5sum) >"$stage/DEBIAN/md5sums"
 

@@ -1,10 +1,11 @@
 // Owners of X server resources: each frees its resource when it goes, so no path leaks one.
 #pragma once
 
-#include <X11/Xft/Xft.h>
 #include <X11/Xlib.h>
 
 #include <utility>
+
+#include "platform/x11/session/xft_library.h"
 
 namespace pindrel::x11 {
 
@@ -57,11 +58,12 @@ struct FreeGc {
 struct FreeCursor {
   void operator()(Display* d, Cursor c) const { XFreeCursor(d, c); }
 };
+// An Xft font or drawable exists only once Xft has been opened, so its library is there to free it.
 struct FreeXftFont {
-  void operator()(Display* d, XftFont* f) const { XftFontClose(d, f); }
+  void operator()(Display* d, XftFont* f) const { DesktopFontLibrary()->fontClose(d, f); }
 };
 struct FreeXftDraw {
-  void operator()(Display*, XftDraw* draw) const { XftDrawDestroy(draw); }
+  void operator()(Display*, XftDraw* draw) const { DesktopFontLibrary()->drawDestroy(draw); }
 };
 struct FreeGlyphSet {
   void operator()(Display* d, GlyphSet glyphs) const { XRenderFreeGlyphSet(d, glyphs); }

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "platform/x11/wayland/run_time_library.h"
+#include "platform/x11/session/run_time_library.h"
 
 namespace pindrel::x11 {
 

@@ -76,39 +76,43 @@ int CarriedWidth(const OutlineFace& face, std::string_view text) {
   return width;
 }
 
-int XftAdvance(Display* display, XftFont* font, std::string_view text) {
+int XftAdvance(const XftLibrary& xft, Display* display, XftFont* font, std::string_view text) {
   XGlyphInfo extents = {};
-  XftTextExtentsUtf8(display, font, reinterpret_cast<const FcChar8*>(text.data()),
-                     static_cast<int>(text.size()), &extents);
+  xft.textExtentsUtf8(display, font, reinterpret_cast<const FcChar8*>(text.data()),
+                      static_cast<int>(text.size()), &extents);
   return extents.xOff;
 }
 
 struct PatternDestroyer {
-  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
+  const XftLibrary* xft;
+  void operator()(FcPattern* pattern) const { xft->patternDestroy(pattern); }
 };
 using OwnedPattern = std::unique_ptr<FcPattern, PatternDestroyer>;
 
 // The installed face that fontconfig matches to `families` with Simplified Chinese at `pixelSize`;
 // null when none matches. A match takes milliseconds, so each face is matched once and opened at
 // every size it is needed in from the one match, which takes next to nothing.
-OwnedPattern MatchFace(Display* display, int screen, std::string_view families, int pixelSize) {
+OwnedPattern MatchFace(const XftLibrary& xft, Display* display, int screen,
+                       std::string_view families, int pixelSize) {
   const std::string name = std::string(families) + ":lang=zh-cn";
-  const OwnedPattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
+  const OwnedPattern wanted(xft.nameParse(reinterpret_cast<const FcChar8*>(name.c_str())),
+                            PatternDestroyer{&xft});
   if (!wanted) {
-    return nullptr;
+    return OwnedPattern(nullptr, PatternDestroyer{&xft});
   }
-  FcPatternAddDouble(wanted.get(), FC_PIXEL_SIZE, pixelSize);
+  xft.patternAddDouble(wanted.get(), FC_PIXEL_SIZE, pixelSize);
   XftResult result = XftResultNoMatch;
-  return OwnedPattern(XftFontMatch(display, screen, wanted.get(), &result));
+  return OwnedPattern(xft.fontMatch(display, screen, wanted.get(), &result),
+                      PatternDestroyer{&xft});
 }
 
-OwnedFont OpenAt(Display* display, const FcPattern* face, int pixelSize) {
-  FcPattern* sized = FcPatternDuplicate(face);
-  FcPatternDel(sized, FC_PIXEL_SIZE);
-  FcPatternAddDouble(sized, FC_PIXEL_SIZE, pixelSize);
-  XftFont* font = XftFontOpenPattern(display, sized);
+OwnedFont OpenAt(const XftLibrary& xft, Display* display, const FcPattern* face, int pixelSize) {
+  FcPattern* sized = xft.patternDuplicate(face);
+  xft.patternDel(sized, FC_PIXEL_SIZE);
+  xft.patternAddDouble(sized, FC_PIXEL_SIZE, pixelSize);
+  XftFont* font = xft.fontOpenPattern(display, sized);
   if (font == nullptr) {
-    FcPatternDestroy(sized);
+    xft.patternDestroy(sized);
   }
   return OwnedFont(display, font);
 }
@@ -129,20 +133,26 @@ std::vector<char> PaddedRows(const GlyphImage& image) {
 }  // namespace
 
 OwnedFont OpenGuiFont(Display* display, int screen, Scale scale) {
+  const XftLibrary* xft = DesktopFontLibrary();
+  if (xft == nullptr) {
+    return {};
+  }
   const OwnedPattern face =
-      MatchFace(display, screen, kGuiFamilies, scale.FontHeight(kGuiPixelSize));
+      MatchFace(*xft, display, screen, kGuiFamilies, scale.FontHeight(kGuiPixelSize));
   if (!face) {
     return {};
   }
   std::array<OwnedFont, 2> opened;
   const int size = GuiPixelSize(scale, [&](int pixelSize) -> std::optional<Measure> {
     OwnedFont& slot = opened[pixelSize == scale.FontHeight(kGuiPixelSize) ? 0 : 1];
-    slot = OpenAt(display, face.get(), pixelSize);
+    slot = OpenAt(*xft, display, face.get(), pixelSize);
     if (!slot) {
       return std::nullopt;
     }
     XftFont* font = slot.Get();
-    return [display, font](std::string_view text) { return XftAdvance(display, font, text); };
+    return [xft, display, font](std::string_view text) {
+      return XftAdvance(*xft, display, font, text);
+    };
   });
   return std::move(opened[size == scale.FontHeight(kGuiPixelSize) ? 0 : 1]);
 }
@@ -220,13 +230,15 @@ void SkinFonts::Draw(TextTarget& target, Font font, Rgb colour, int x, int basel
     const std::string_view piece = text.substr(at, others);
     at += others;
     XftFont* desktopFont = piece.empty() ? nullptr : DesktopFont(face);
-    if (desktopFont != nullptr && target.Xft() != nullptr) {
+    // A desktop font is open only once the library is.
+    const XftLibrary* xft = desktopFont != nullptr ? DesktopFontLibrary() : nullptr;
+    if (xft != nullptr && target.Xft(*xft) != nullptr) {
       XftColor xftColour = {};
       xftColour.color = renderColour;
-      XftDrawStringUtf8(target.Xft(), &xftColour, desktopFont, pen, baseline,
-                        reinterpret_cast<const FcChar8*>(piece.data()),
-                        static_cast<int>(piece.size()));
-      pen += XftAdvance(display_, desktopFont, piece);
+      xft->drawStringUtf8(target.Xft(*xft), &xftColour, desktopFont, pen, baseline,
+                          reinterpret_cast<const FcChar8*>(piece.data()),
+                          static_cast<int>(piece.size()));
+      pen += XftAdvance(*xft, display_, desktopFont, piece);
     }
   }
   XRenderFreePicture(display_, source);
@@ -237,15 +249,19 @@ int SkinFonts::DesktopWidth(const Face& face, std::string_view text) const {
     return 0;
   }
   XftFont* font = DesktopFont(face);
-  return font == nullptr ? 0 : XftAdvance(display_, font, text);
+  return font == nullptr ? 0 : XftAdvance(*DesktopFontLibrary(), display_, font, text);
 }
 
 XftFont* SkinFonts::DesktopFont(const Face& face) const {
   if (!face.desktopFontTried) {
     face.desktopFontTried = true;
+    const XftLibrary* xft = DesktopFontLibrary();
+    if (xft == nullptr) {
+      return nullptr;
+    }
     const int size = face.outline.PixelSize();
-    if (const OwnedPattern match = MatchFace(display_, screen_, face.desktopFamilies, size)) {
-      face.desktopFont = OpenAt(display_, match.get(), size);
+    if (const OwnedPattern match = MatchFace(*xft, display_, screen_, face.desktopFamilies, size)) {
+      face.desktopFont = OpenAt(*xft, display_, match.get(), size);
     }
   }
   return face.desktopFont.Get();

@@ -7,8 +7,6 @@
 // window's scale.
 #pragma once
 
-#include <X11/Xft/Xft.h>
-
 #include <array>
 #include <set>
 #include <string_view>

@@ -35,15 +35,15 @@ void TextTarget::Clip(Rect clip) {
     XRenderSetPictureClipRectangles(display_, picture_, 0, 0, &rectangle, 1);
   }
   if (xft_) {
-    XftDrawSetClipRectangles(xft_.Get(), 0, 0, &rectangle, 1);
+    DesktopFontLibrary()->drawSetClipRectangles(xft_.Get(), 0, 0, &rectangle, 1);
   }
 }
 
-XftDraw* TextTarget::Xft() {
+XftDraw* TextTarget::Xft(const XftLibrary& xft) {
   if (!xft_) {
-    xft_ = OwnedXftDraw(display_, XftDrawCreate(display_, drawable_, visual_, colormap_));
+    xft_ = OwnedXftDraw(display_, xft.drawCreate(display_, drawable_, visual_, colormap_));
     if (xft_ && clip_) {
-      XftDrawSetClipRectangles(xft_.Get(), 0, 0, &*clip_, 1);
+      xft.drawSetClipRectangles(xft_.Get(), 0, 0, &*clip_, 1);
     }
   }
   return xft_.Get();

@@ -3,7 +3,6 @@
 // when such a character is first drawn. Both draw inside the same clip.
 #pragma once
 
-#include <X11/Xft/Xft.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrender.h>
 
@@ -24,7 +23,8 @@ class TextTarget {
   // Texts drawn from now on show only inside `clip`.
   void Clip(Rect clip);
   ::Picture RenderPicture() const { return picture_; }
-  XftDraw* Xft();
+  // The Xft drawable, made the first time, with the library opened by then.
+  XftDraw* Xft(const XftLibrary& xft);
 
  private:
   Display* display_;

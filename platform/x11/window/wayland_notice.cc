@@ -97,19 +97,22 @@ std::vector<std::string> ReadParagraphs(int programEnd) {
   return paragraphs;
 }
 
-XftColor AllocColour(Display* display, Visual* visual, Colormap colormap, Rgb rgb) {
+XftColor AllocColour(const XftLibrary& xft, Display* display, Visual* visual, Colormap colormap,
+                     Rgb rgb) {
   const XRenderColor value = {static_cast<unsigned short>(rgb.red * 257),
                               static_cast<unsigned short>(rgb.green * 257),
                               static_cast<unsigned short>(rgb.blue * 257), 0xFFFF};
   XftColor colour = {};
-  XftColorAllocValue(display, visual, colormap, &value, &colour);
+  xft.colorAllocValue(display, visual, colormap, &value, &colour);
   return colour;
 }
 
+// Drawn with Xft: `font` is open, so the library is.
 class NoticeWindow {
  public:
   NoticeWindow(Display* display, OwnedFont font, Scale scale, std::vector<std::string> paragraphs)
-      : display_(display),
+      : xft_(*DesktopFontLibrary()),
+        display_(display),
         screen_(DefaultScreen(display)),
         visual_(DefaultVisual(display, screen_)),
         colormap_(DefaultColormap(display, screen_)),
@@ -120,9 +123,9 @@ class NoticeWindow {
         layout_(LayOutNotice(
             Views(paragraphs_), [this](std::string_view text) { return Width(text); },
             font_.Get()->ascent, font_.Get()->descent, scale)),
-        background_(AllocColour(display, visual_, colormap_, kSkinBlue)),
-        white_(AllocColour(display, visual_, colormap_, kWhite)),
-        buttonText_(AllocColour(display, visual_, colormap_, kButtonText)) {
+        background_(AllocColour(xft_, display, visual_, colormap_, kSkinBlue)),
+        white_(AllocColour(xft_, display, visual_, colormap_, kWhite)),
+        buttonText_(AllocColour(xft_, display, visual_, colormap_, kButtonText)) {
     CreateWindow();
   }
   NoticeWindow(const NoticeWindow&) = delete;
@@ -130,7 +133,7 @@ class NoticeWindow {
   ~NoticeWindow() {
     draw_.Reset();
     for (XftColor* colour : {&background_, &white_, &buttonText_}) {
-      XftColorFree(display_, visual_, colormap_, colour);
+      xft_.colorFree(display_, visual_, colormap_, colour);
     }
   }
 
@@ -156,8 +159,8 @@ class NoticeWindow {
  private:
   int Width(std::string_view text) const {
     XGlyphInfo extents = {};
-    XftTextExtentsUtf8(display_, font_.Get(), reinterpret_cast<const FcChar8*>(text.data()),
-                       static_cast<int>(text.size()), &extents);
+    xft_.textExtentsUtf8(display_, font_.Get(), reinterpret_cast<const FcChar8*>(text.data()),
+                         static_cast<int>(text.size()), &extents);
     return extents.xOff;
   }
 
@@ -172,7 +175,7 @@ class NoticeWindow {
                                 layout_.width, layout_.height, 0, CopyFromParent, InputOutput,
                                 CopyFromParent, CWBackPixel | CWEventMask, &attributes));
     SetWindowManagerProperties(origin);
-    draw_ = OwnedXftDraw(display_, XftDrawCreate(display_, window_.Get(), visual_, colormap_));
+    draw_ = OwnedXftDraw(display_, xft_.drawCreate(display_, window_.Get(), visual_, colormap_));
     XMapRaised(display_, window_.Get());
   }
 
@@ -233,14 +236,14 @@ class NoticeWindow {
   }
 
   void Paint() {
-    XftDrawRect(draw_.Get(), &background_, 0, 0, static_cast<unsigned>(layout_.width),
-                static_cast<unsigned>(layout_.height));
+    xft_.drawRect(draw_.Get(), &background_, 0, 0, static_cast<unsigned>(layout_.width),
+                  static_cast<unsigned>(layout_.height));
     for (const PlacedLine& line : layout_.lines) {
       DrawText(white_, layout_.textLeft, line.baseline, line.text);
     }
     const Rect button = layout_.button;
-    XftDrawRect(draw_.Get(), &white_, button.x, button.y, static_cast<unsigned>(button.width),
-                static_cast<unsigned>(button.height));
+    xft_.drawRect(draw_.Get(), &white_, button.x, button.y, static_cast<unsigned>(button.width),
+                  static_cast<unsigned>(button.height));
     const XftFont* font = font_.Get();
     DrawText(buttonText_, LineLeft(Align::Centre, button, Width(kButtonCaption)),
              CentredBaseline(button, font->ascent, font->descent), kButtonCaption);
@@ -248,10 +251,12 @@ class NoticeWindow {
   }
 
   void DrawText(XftColor& colour, int x, int baseline, std::string_view text) {
-    XftDrawStringUtf8(draw_.Get(), &colour, font_.Get(), x, baseline,
-                      reinterpret_cast<const FcChar8*>(text.data()), static_cast<int>(text.size()));
+    xft_.drawStringUtf8(draw_.Get(), &colour, font_.Get(), x, baseline,
+                        reinterpret_cast<const FcChar8*>(text.data()),
+                        static_cast<int>(text.size()));
   }
 
+  const XftLibrary& xft_;
   Display* display_;
   int screen_;
   Visual* visual_;

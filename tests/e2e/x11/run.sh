@@ -222,6 +222,21 @@ typing_and_short_period() {
   window_pixels "$pindrel_window" "$work/typed.txt"
   expect_ink_changes "编辑框5 draws the typed 0 in place of 2600" "$work/short_status.txt" \
     "$work/typed.txt" "270 61 331 84" 'r <= 120 && b >= 200'
+  # 龍 is in none of the program's own texts, so its glyph comes from the desktop's font, opened
+  # the first time such a character is met.
+  printf '%s' "龍龍龍" | xclip -selection clipboard >/dev/null 2>&1
+  xdotool windowfocus "$pindrel_window"
+  click_in_window "$pindrel_window" 300 103
+  xdotool key End shift+Home BackSpace
+  expect_control 编辑框6 ""
+  window_pixels "$pindrel_window" "$work/empty_box.txt"
+  xdotool key ctrl+v
+  expect_control 编辑框6 "龍龍龍"
+  window_pixels "$pindrel_window" "$work/uncarried.txt"
+  expect_ink_changes "编辑框6 draws 龍, which only the desktop's font has" "$work/empty_box.txt" \
+    "$work/uncarried.txt" "270 91 331 114" 'r <= 120 && b >= 200'
+  type_into 300 103 0
+  expect_control 编辑框6 0
 }
 
 second_copy_and_close_button() {
