@@ -6,7 +6,6 @@
 
 #include <malloc.h>
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -20,6 +19,7 @@
 #include "app/start_settings.h"
 #include "platform/x11/session/desktop_scale.h"
 #include "platform/x11/session/startup_loads.h"
+#include "platform/x11/session/text_locale.h"
 #include "platform/x11/session/wayland_session.h"
 #include "platform/x11/session/x_display.h"
 #include "platform/x11/wayland/desktop_key_command.h"
@@ -30,13 +30,6 @@
 namespace {
 
 constexpr int kNoDesktop = 2;
-
-// Typed text arrives as UTF-8 whatever the user's locale, as long as Xlib supports the locale.
-void ChooseTextLocale() {
-  if (std::setlocale(LC_CTYPE, "") == nullptr || !XSupportsLocale()) {
-    std::setlocale(LC_CTYPE, "C.UTF-8");
-  }
-}
 
 // In a Wayland session: the desktop's services that reach Wayland windows too, and the notice
 // that tells the user what works there, once the services have answered (at once when there are
@@ -101,7 +94,7 @@ int main(int argc, char** argv) {
     return pindrel::ExitStatusAfter(choice.request);
   }
   KeepMemoryCompact();
-  ChooseTextLocale();
+  pindrel::x11::ChooseTextLocale();
   WaylandSide wayland = JoinWaylandSession();
   pindrel::x11::StartupLoads loads;
   const pindrel::x11::DisplayConnection display = pindrel::x11::OpenDisplay();

@@ -14,6 +14,7 @@
 #include "platform/x11/input/monitor_query.h"
 #include "platform/x11/input/screen_coordinates.h"
 #include "platform/x11/input/timer_schedule.h"
+#include "platform/x11/session/text_locale.h"
 #include "platform/x11/window/control_stacking.h"
 #include "platform/x11/window/window_properties.h"
 #include "ui/control_table.h"
@@ -550,13 +551,14 @@ bool X11Desktop::CreateMainWindow(ControlEvents& events) {
   return true;
 }
 
-// What the first frame does not need waits until it is on the screen: the icon, the controls'
-// mouse pointers, the input method
-// (typed keys are looked up without it until then) and the pointer watch (the pointer is queried
-// for every reading until then). Opening the input method alone takes longer than the whole first
-// frame.
+// What the first frame does not need waits until it is on the screen: Xlib's locale with the
+// title in its text, the icon, the controls' mouse pointers, the input method (typed keys are
+// looked up without it until then) and the pointer watch (the pointer is queried for every
+// reading until then). Opening the input method alone takes longer than the whole first frame.
 void X11Desktop::CompleteSetUp() {
   setUpPending_ = false;
+  KeepALocaleXlibSupports();
+  window_->PublishLocaleTitle();
   window_->SetIcon();
   window_->SetControlPointers();
   boxes_.OpenInputMethod();

@@ -98,18 +98,29 @@ void MainWindow::SetControlPointers() {
 void MainWindow::PublishText(Control control, std::string_view text) {
   if (control == Control::MainWindow) {
     SetUtf8Property(display_, Id(), atoms_.netWmName, atoms_.utf8String, text);
-    XTextProperty name = {};
-    std::string copy(text);
-    char* list[] = {copy.data()};
-    if (Xutf8TextListToTextProperty(display_, list, 1, XStdICCTextStyle, &name) >= Success) {
-      XSetWMName(display_, Id(), &name);
-      XFree(name.value);
+    title_ = text;
+    if (localeTitleOn_) {
+      SetLocaleTitle();
     }
     return;
   }
   const Window child = controls_[static_cast<std::size_t>(control)].Get();
   if (child != None) {
     SetUtf8Property(display_, child, atoms_.netWmName, atoms_.utf8String, text);
+  }
+}
+
+void MainWindow::PublishLocaleTitle() {
+  localeTitleOn_ = true;
+  SetLocaleTitle();
+}
+
+void MainWindow::SetLocaleTitle() {
+  XTextProperty name = {};
+  char* list[] = {title_.data()};
+  if (Xutf8TextListToTextProperty(display_, list, 1, XStdICCTextStyle, &name) >= Success) {
+    XSetWMName(display_, Id(), &name);
+    XFree(name.value);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/platform_ops.h"
@@ -37,8 +38,12 @@ class MainWindow {
   void SetIcon();
   // Gives each control its mouse pointer: the text beam over edit boxes, the hand over buttons.
   void SetControlPointers();
-  // The text other programs read for the control (the title for the window itself).
+  // The text other programs read for the control (the title for the window itself, in
+  // _NET_WM_NAME, which window managers read today).
   void PublishText(Control control, std::string_view text);
+  // Writes the title in the locale's own text to WM_NAME too, for window managers of old, from
+  // now on with each change. The conversion loads Xlib's locale, so it waits for the first frame.
+  void PublishLocaleTitle();
 
   // A key or button press, a hotkey's too, at the server time `time`: the window manager learns of
   // it in _NET_WM_USER_TIME, and the next activation asks with this time.
@@ -63,6 +68,7 @@ class MainWindow {
   void AskForMaximised();
   void WriteInitialAbove();
   void PublishUserTime();
+  void SetLocaleTitle();
 
   Display* display_;
   const Atoms& atoms_;
@@ -71,6 +77,8 @@ class MainWindow {
   OwnedCursor textPointer_;
   OwnedCursor handPointer_;
   LatestUserTime userTime_;
+  std::string title_;
+  bool localeTitleOn_ = false;
   bool shown_ = false;
   bool focusOnMap_ = false;
   bool topmost_ = false;

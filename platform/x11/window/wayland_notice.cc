@@ -17,6 +17,7 @@
 
 #include "platform/x11/input/monitor_query.h"
 #include "platform/x11/session/desktop_scale.h"
+#include "platform/x11/session/text_locale.h"
 #include "platform/x11/session/x_display.h"
 #include "platform/x11/session/x_resources.h"
 #include "platform/x11/window/notice_layout.h"
@@ -291,6 +292,7 @@ int EndQuietly(Display* /*display*/) {
   if (paragraphs.empty()) {
     _exit(0);
   }
+  KeepALocaleXlibSupports();
   if (const DisplayConnection display{XOpenDisplay(nullptr)}) {
     XSetErrorHandler(IgnoreError);
     XSetIOErrorHandler(EndQuietly);
