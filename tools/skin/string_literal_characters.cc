@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "values/text.h"
+
 namespace pindrel::skin_tool {
 namespace {
 
@@ -182,27 +184,13 @@ class LiteralScanner {
   }
 
   void AddCharacters(std::string_view utf8) {
-    std::size_t at = 0;
-    while (at < utf8.size()) {
-      const unsigned char lead = static_cast<unsigned char>(utf8[at]);
-      const std::size_t length = lead < 0x80             ? 1
-                                 : (lead & 0xE0) == 0xC0 ? 2
-                                 : (lead & 0xF0) == 0xE0 ? 3
-                                 : (lead & 0xF8) == 0xF0 ? 4
-                                                         : 0;
-      if (length == 0 || at + length > utf8.size()) {
+    for (std::size_t at = 0; at < utf8.size();) {
+      const TextCharacter character = CharacterAt(utf8, at);
+      if (!character.codePoint) {
         throw std::runtime_error("a literal is not valid UTF-8");
       }
-      char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-      for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char next = static_cast<unsigned char>(utf8[at + i]);
-        if ((next & 0xC0) != 0x80) {
-          throw std::runtime_error("a literal is not valid UTF-8");
-        }
-        character = (character << 6) | (next & 0x3F);
-      }
-      AddCharacter(character);
-      at += length;
+      AddCharacter(*character.codePoint);
+      at += character.length;
     }
   }
 

@@ -83,9 +83,9 @@ int XftAdvance(const XftLibrary& xft, Display* display, XftFont* font, std::stri
   return extents.xOff;
 }
 
+// A pattern exists only once Xft has been opened, as a font does.
 struct PatternDestroyer {
-  const XftLibrary* xft;
-  void operator()(FcPattern* pattern) const { xft->patternDestroy(pattern); }
+  void operator()(FcPattern* pattern) const { DesktopFontLibrary()->patternDestroy(pattern); }
 };
 using OwnedPattern = std::unique_ptr<FcPattern, PatternDestroyer>;
 
@@ -95,15 +95,13 @@ using OwnedPattern = std::unique_ptr<FcPattern, PatternDestroyer>;
 OwnedPattern MatchFace(const XftLibrary& xft, Display* display, int screen,
                        std::string_view families, int pixelSize) {
   const std::string name = std::string(families) + ":lang=zh-cn";
-  const OwnedPattern wanted(xft.nameParse(reinterpret_cast<const FcChar8*>(name.c_str())),
-                            PatternDestroyer{&xft});
+  const OwnedPattern wanted(xft.nameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
   if (!wanted) {
-    return OwnedPattern(nullptr, PatternDestroyer{&xft});
+    return nullptr;
   }
   xft.patternAddDouble(wanted.get(), FC_PIXEL_SIZE, pixelSize);
   XftResult result = XftResultNoMatch;
-  return OwnedPattern(xft.fontMatch(display, screen, wanted.get(), &result),
-                      PatternDestroyer{&xft});
+  return OwnedPattern(xft.fontMatch(display, screen, wanted.get(), &result));
 }
 
 OwnedFont OpenAt(const XftLibrary& xft, Display* display, const FcPattern* face, int pixelSize) {
