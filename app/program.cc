@@ -109,8 +109,8 @@ int Program::Run() {
   return platform_.RunMessageLoop();
 }
 
-void Program::OnEvent(Control control, ControlEvent event, std::int32_t first,
-                      std::int32_t second) {
+[[gnu::hot]] void Program::OnEvent(Control control, ControlEvent event, std::int32_t first,
+                                   std::int32_t second) {
   switch (event) {
     case ControlEvent::DestroyMessage:
       if (window_.destroyMark) {
@@ -134,7 +134,7 @@ void Program::OnEvent(Control control, ControlEvent event, std::int32_t first,
   }
 }
 
-void Program::RunHandler(Handler handler, std::int32_t first) {
+[[gnu::hot]] void Program::RunHandler(Handler handler, std::int32_t first) {
   try {
     switch (handler) {
       case Handler::RegisterHotkeys:
@@ -214,7 +214,7 @@ bool Program::StopWhenDone() {
 }
 
 // Says so once when the texts cannot be saved, and again only after a save has worked.
-void Program::SaveRemembered(bool now) {
+[[gnu::hot]] void Program::SaveRemembered(bool now) {
   if (!settings_.remembered || !platform_.IsMainWindowAlive()) {
     return;
   }

@@ -64,7 +64,7 @@ bool HotkeyRegistry::IsHandedOut(std::uintptr_t identifier) const {
          identifier <= lastIdentifier_;
 }
 
-MessageResult HotkeyRegistry::OnMessage(WindowHandle window, const Message& message) {
+[[gnu::hot]] MessageResult HotkeyRegistry::OnMessage(WindowHandle window, const Message& message) {
   if (message.id == kHotkeyMessage && IsHandedOut(message.first)) {
     platform_.SendToWindow(receiver_, {kFeedbackMessage, message.first, 0});
   }

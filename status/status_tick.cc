@@ -9,7 +9,7 @@
 
 namespace pindrel {
 
-void StatusTick(PlatformOps& platform) {
+[[gnu::hot]] void StatusTick(PlatformOps& platform) {
   if (const std::optional<Point> cursor = ReadCursor(platform)) {
     const std::string x = IntToText(cursor->x);
     const std::string y = IntToText(cursor->y);

@@ -33,7 +33,7 @@ std::int32_t Scale::Coordinate(std::int32_t base) const {
       DivideRoundingHalfUp(static_cast<std::int64_t>(base) * dotsPerInch_, kBaseDotsPerInch));
 }
 
-Rect Scale::Place(Rect base) const {
+[[gnu::hot]] Rect Scale::Place(Rect base) const {
   const std::int32_t left = Coordinate(base.x);
   const std::int32_t top = Coordinate(base.y);
   const std::int32_t right =

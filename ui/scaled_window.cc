@@ -4,7 +4,7 @@
 
 namespace pindrel {
 
-Rect ScaledPlace(Control control, Scale scale) {
+[[gnu::hot]] Rect ScaledPlace(Control control, Scale scale) {
   if (control == Control::MainWindow) {
     return scale.Place({0, 0, kMainWindow.width, kMainWindow.height});
   }

@@ -71,7 +71,7 @@ class TextBuilder {
 
 }  // namespace
 
-DateTime DateTimeFromLocalTime(const LocalTime& time) {
+[[gnu::hot]] DateTime DateTimeFromLocalTime(const LocalTime& time) {
   const std::int64_t days = DaysFromCivil(time.year, time.month, time.day) + kEpochOffsetDays;
   const std::int64_t seconds = time.hour * 3600 + time.minute * 60 + time.second;
   // The whole part counts days and the fraction is the time of day, whatever the sign: a day
@@ -80,11 +80,11 @@ DateTime DateTimeFromLocalTime(const LocalTime& time) {
   return {days < 0 ? static_cast<double>(days) - fraction : static_cast<double>(days) + fraction};
 }
 
-DateTime CurrentDateTime(LocalClock& clock) {
+[[gnu::hot]] DateTime CurrentDateTime(LocalClock& clock) {
   return DateTimeFromLocalTime(clock.ReadLocalTime());
 }
 
-LocalTime BreakDateTime(DateTime value) {
+[[gnu::hot]] LocalTime BreakDateTime(DateTime value) {
   const double days = std::isnan(value.days) ? 0.0 : std::clamp(value.days, kFirstDay, kLastDay);
   const double whole = std::trunc(days);
   auto dayCount = static_cast<std::int64_t>(whole);
@@ -102,7 +102,7 @@ LocalTime BreakDateTime(DateTime value) {
   return fields;
 }
 
-std::string DateTimeToText(DateTime value) {
+[[gnu::hot]] std::string DateTimeToText(DateTime value) {
   const LocalTime fields = BreakDateTime(value);
   TextBuilder text;
   text.Number(fields.year);

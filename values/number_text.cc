@@ -52,7 +52,7 @@ bool IsDigit(char c) {
 
 }  // namespace
 
-std::string IntToText(std::int32_t value) {
+[[gnu::hot]] std::string IntToText(std::int32_t value) {
   std::array<char, 12> digits;
   const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
   const auto length = static_cast<std::size_t>(result.ptr - digits.data());

@@ -101,7 +101,7 @@ void X11Desktop::CloseMenu(std::int32_t command) {
 // sent to whichever window has the focus then, or to none (the window hid itself at the press):
 // its release is taken from the keyboard's state instead, looked at every few milliseconds until
 // the key is up, so that its next press counts as a new one and not as a held key's repeat.
-void X11Desktop::NoteReleasesAfterMenu() {
+[[gnu::hot]] void X11Desktop::NoteReleasesAfterMenu() {
   if (releasesToNote_.empty()) {
     return;
   }
@@ -120,7 +120,7 @@ void X11Desktop::NoteReleasesAfterMenu() {
   });
 }
 
-int X11Desktop::ReleaseCheckInMs() const {
+[[gnu::hot]] int X11Desktop::ReleaseCheckInMs() const {
   constexpr int kReleaseCheckMs = 20;
   return releasesToNote_.empty() ? -1 : kReleaseCheckMs;
 }
@@ -133,7 +133,7 @@ void X11Desktop::LetClickPassMenu() {
 
 // Once no press of the program's own is held any more, the menu takes the pointer again; should
 // that stay refused, the menu closes rather than stay open without it.
-void X11Desktop::RetakeMenuPointer() {
+[[gnu::hot]] void X11Desktop::RetakeMenuPointer() {
   if (menu_ && !menu_->HoldsPointer() && clicks_.NextStepInMs() < 0 && !menu_->TakePointer()) {
     CloseMenu(0);
   }

@@ -23,7 +23,7 @@ void X11Desktop::Press(Point at, MouseButton button, bool down) {
 
 // The desktop's cursor position while its service reports one (the X server's pointer stands
 // still over Wayland windows); none otherwise, and the pointer is queried as on X11.
-std::optional<Point> X11Desktop::ServiceCursor() const {
+[[gnu::hot]] std::optional<Point> X11Desktop::ServiceCursor() const {
   if (!services_ || services_->Abilities().cursor != ServiceState::Ready) {
     return std::nullopt;
   }
@@ -35,7 +35,7 @@ std::optional<Point> X11Desktop::ServiceCursor() const {
 }
 
 // How long the wait may last before the services have work due; -1: until they send something.
-int X11Desktop::ServicesTimeoutMs() const {
+[[gnu::hot]] int X11Desktop::ServicesTimeoutMs() const {
   const std::optional<std::int64_t> timeout = services_ ? services_->TimeoutMs() : std::nullopt;
   if (!timeout) {
     return -1;
@@ -63,7 +63,7 @@ void X11Desktop::ForgetServiceKey(std::int32_t identifier) {
   }
 }
 
-void X11Desktop::BindServiceKeys() {
+[[gnu::hot]] void X11Desktop::BindServiceKeys() {
   if (!services_ || !serviceKeysChanged_) {
     return;
   }

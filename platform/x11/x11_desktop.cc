@@ -94,7 +94,7 @@ Point X11Desktop::RootOf(Point screen) const {
 // watch reported a motion, or, without a watch, once per message or event handled (a handler
 // that asks again while it runs, as the status tick does for X and then Y, gets the same reading).
 // A click of our own forgets the reading, so the next one is always a fresh query.
-std::optional<Point> X11Desktop::CursorPosition() {
+[[gnu::hot]] std::optional<Point> X11Desktop::CursorPosition() {
   if (const std::optional<Point> reported = ServiceCursor()) {
     return reported;
   }
@@ -122,7 +122,7 @@ std::optional<Point> X11Desktop::QueryPointer() const {
   return RootToScreen({rootX, rootY}, screenLayout_.primary);
 }
 
-void X11Desktop::ForgetUnwatchedPointer() {
+[[gnu::hot]] void X11Desktop::ForgetUnwatchedPointer() {
   if (!pointerWatch_) {
     pointerReading_.reset();
   }
@@ -156,7 +156,7 @@ bool X11Desktop::UnregisterGlobalHotkey(WindowHandle window, std::int32_t identi
   return hotkeys_.Unregister(window, identifier) || windowKeys_.Remove(window, identifier);
 }
 
-void X11Desktop::PostToWindow(WindowHandle window, const Message& message) {
+[[gnu::hot]] void X11Desktop::PostToWindow(WindowHandle window, const Message& message) {
   if (window_) {
     messages_.Post(window, message);
   }
@@ -174,14 +174,15 @@ void X11Desktop::RestoreWindowProcedure(WindowHandle window, ProcedureRef previo
   messages_.Restore(window, previous);
 }
 
-MessageResult X11Desktop::CallPreviousProcedure(ProcedureRef previous, WindowHandle window,
-                                                const Message& message) {
+[[gnu::hot]] MessageResult X11Desktop::CallPreviousProcedure(ProcedureRef previous,
+                                                             WindowHandle window,
+                                                             const Message& message) {
   return messages_.CallPrevious(previous, window, message);
 }
 
 // The procedure every window starts with: the main window turns its timer, destroy and close
 // messages into events, a label turns a feedback message into its feedback event.
-MessageResult X11Desktop::OwnProcedure(WindowHandle window, const Message& message) {
+[[gnu::hot]] MessageResult X11Desktop::OwnProcedure(WindowHandle window, const Message& message) {
   const Control control = ControlOfHandle(window);
   if (control == Control::MainWindow) {
     switch (message.id) {
@@ -213,7 +214,7 @@ MessageResult X11Desktop::OwnProcedure(WindowHandle window, const Message& messa
   return 0;
 }
 
-int X11Desktop::RunMessageLoop() {
+[[gnu::hot]] int X11Desktop::RunMessageLoop() {
   for (;;) {
     HandleQueuedEvents();
     ForgetUnwatchedPointer();
@@ -248,7 +249,7 @@ void X11Desktop::PostQuit(int exitCode) {
 // moving mouse does not wake the program once per motion. The hotkeys, and the keys of the window,
 // are taken up again here, once for a burst of keyboard changes, as one `setxkbmap` or `xmodmap`
 // sends several.
-void X11Desktop::WaitForInput() {
+[[gnu::hot]] void X11Desktop::WaitForInput() {
   if (setUpPending_ && !window_->IsShown()) {
     CompleteSetUp();
   }
@@ -259,7 +260,7 @@ void X11Desktop::WaitForInput() {
   }
   BindServiceKeys();
   FlushRequests();
-  if (XQLength(display_) > 0) {
+  if (QLength(display_) > 0) {
     return;
   }
   std::vector<pollfd>& fds = waitEntries_;
@@ -319,18 +320,20 @@ void X11Desktop::WaitForInput() {
 }
 
 // Sends the requests made since the last flush. XFlush also tries to read from the server, a
-// system call an idle turn of the loop, which made no request, can do without.
-void X11Desktop::FlushRequests() {
-  if (XNextRequest(display_) != flushedUpTo_) {
+// system call an idle turn of the loop, which made no request, can do without. The request count
+// and the queue length are read with Xlib's macros: the functions of the same names take the
+// display's lock, and only this thread uses the display.
+[[gnu::hot]] void X11Desktop::FlushRequests() {
+  if (NextRequest(display_) != flushedUpTo_) {
     XFlush(display_);
-    flushedUpTo_ = XNextRequest(display_);
+    flushedUpTo_ = NextRequest(display_);
   }
 }
 
 // The events Xlib has read already; reading more is WaitForInput's, so an idle turn of the loop
 // makes no system call here.
-void X11Desktop::HandleQueuedEvents() {
-  while (XQLength(display_) > 0) {
+[[gnu::hot]] void X11Desktop::HandleQueuedEvents() {
+  while (QLength(display_) > 0) {
     ForgetUnwatchedPointer();
     XEvent event;
     XNextEvent(display_, &event);
@@ -606,7 +609,7 @@ std::string X11Desktop::ReadControlText(Control control) {
   return text;
 }
 
-void X11Desktop::WriteControlText(Control control, std::string_view text) {
+[[gnu::hot]] void X11Desktop::WriteControlText(Control control, std::string_view text) {
   if (!window_) {
     return;
   }
@@ -647,7 +650,7 @@ void X11Desktop::ForgetTimer(Control timer) {
   }
 }
 
-LocalTime X11Desktop::ReadLocalTime() {
+[[gnu::hot]] LocalTime X11Desktop::ReadLocalTime() {
   return clock_.Read();
 }
 

@@ -33,7 +33,7 @@ DescriptorWait::~DescriptorWait() {
 }
 
 // Without an epoll instance (none could be made) every wait is a plain poll().
-int DescriptorWait::Wait(std::vector<pollfd>& entries, int timeoutMs) {
+[[gnu::hot]] int DescriptorWait::Wait(std::vector<pollfd>& entries, int timeoutMs) {
   if (epollFd_ < 0) {
     return poll(entries.data(), entries.size(), timeoutMs);
   }
@@ -55,7 +55,7 @@ int DescriptorWait::Wait(std::vector<pollfd>& entries, int timeoutMs) {
 }
 
 // At each wait of an idle program the set is the last one, so that case is checked first.
-void DescriptorWait::Watch(const std::vector<pollfd>& entries) {
+[[gnu::hot]] void DescriptorWait::Watch(const std::vector<pollfd>& entries) {
   const auto same = [](const pollfd& entry, const pollfd& watched) {
     return entry.fd == watched.fd && entry.events == watched.events;
   };

@@ -32,12 +32,12 @@ PeriodicTimer::~PeriodicTimer() {
   close(fd_);
 }
 
-void PeriodicTimer::Drain() const {
+[[gnu::hot]] void PeriodicTimer::Drain() const {
   std::uint64_t expiries = 0;
   [[maybe_unused]] const ssize_t bytes = read(fd_, &expiries, sizeof expiries);
 }
 
-std::int64_t PeriodicTimer::NextExpiryAt(std::int64_t nowNs) const {
+[[gnu::hot]] std::int64_t PeriodicTimer::NextExpiryAt(std::int64_t nowNs) const {
   return x11::NextExpiryAt(schedule_, nowNs);
 }
 
@@ -64,7 +64,7 @@ void TimerTable::StopAll() {
   }
 }
 
-bool TimerTable::AnyRunning() const {
+[[gnu::hot]] bool TimerTable::AnyRunning() const {
   return std::any_of(slots_.begin(), slots_.end(),
                      [](const Slot& slot) { return slot.timer != nullptr; });
 }
@@ -74,7 +74,7 @@ int TimerTable::DescriptorOf(Control timer) const {
   return slot.timer ? slot.timer->Descriptor() : -1;
 }
 
-void TimerTable::AddPollEntries(std::vector<pollfd>& fds) const {
+[[gnu::hot]] void TimerTable::AddPollEntries(std::vector<pollfd>& fds) const {
   for (const Slot& slot : slots_) {
     if (slot.timer) {
       fds.push_back({.fd = slot.timer->Descriptor(), .events = POLLIN, .revents = 0});
@@ -82,8 +82,8 @@ void TimerTable::AddPollEntries(std::vector<pollfd>& fds) const {
   }
 }
 
-void TimerTable::TakeExpiries(const std::vector<pollfd>& fds, std::int64_t nowNs,
-                              std::vector<TimerExpiry>& expiries) {
+[[gnu::hot]] void TimerTable::TakeExpiries(const std::vector<pollfd>& fds, std::int64_t nowNs,
+                                           std::vector<TimerExpiry>& expiries) {
   for (Slot& slot : slots_) {
     if (slot.timer && IsReadable(fds, slot.timer->Descriptor())) {
       slot.timer->Drain();
@@ -106,13 +106,14 @@ void TimerTable::TakeExpiries(const std::vector<pollfd>& fds, std::int64_t nowNs
 
 // Another timer gives way while the lead runs, has not just expired itself and is due within
 // kGiveWayNs.
-bool TimerTable::GivesWayAt(std::size_t index, std::int64_t nowNs, bool leadExpired) const {
+[[gnu::hot]] bool TimerTable::GivesWayAt(std::size_t index, std::int64_t nowNs,
+                                         bool leadExpired) const {
   const Slot& lead = slots_[static_cast<std::size_t>(lead_)];
   return index != static_cast<std::size_t>(lead_) && lead.timer && !leadExpired &&
          lead.timer->NextExpiryAt(nowNs) - nowNs <= kGiveWayNs;
 }
 
-int TimerTable::PollTimeoutMs(std::int64_t nowNs) const {
+[[gnu::hot]] int TimerTable::PollTimeoutMs(std::int64_t nowNs) const {
   const Slot& lead = slots_[static_cast<std::size_t>(lead_)];
   const bool anyHeld =
       std::any_of(slots_.begin(), slots_.end(), [](const Slot& slot) { return slot.held; });
@@ -127,7 +128,7 @@ int TimerTable::PollTimeoutMs(std::int64_t nowNs) const {
   return static_cast<int>(untilLead / kNanosecondsPerMillisecond + 1);
 }
 
-bool TimerTable::Deliver(TimerExpiry expiry) {
+[[gnu::hot]] bool TimerTable::Deliver(TimerExpiry expiry) {
   Slot& slot = SlotOf(expiry.timer);
   if (!slot.timer || slot.start != expiry.start) {
     return false;

@@ -53,7 +53,7 @@ void PointerWatch::ReadReports() {
   XRecordProcessReplies(connection_.get());
 }
 
-bool PointerWatch::TakeMotion() {
+[[gnu::hot]] bool PointerWatch::TakeMotion() {
   if (!moved_) {
     return false;
   }

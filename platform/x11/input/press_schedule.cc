@@ -32,7 +32,7 @@ std::vector<ButtonStep> PressSchedule::Finish() {
   return {{button_, false}};
 }
 
-std::optional<std::int64_t> PressSchedule::NextStepAt() const {
+[[gnu::hot]] std::optional<std::int64_t> PressSchedule::NextStepAt() const {
   return releaseAt_;
 }
 

@@ -19,7 +19,7 @@ itimerspec PeriodicScheduleFrom(timespec now, std::int32_t periodMs) {
   return {.it_interval = period, .it_value = first};
 }
 
-std::int64_t NanosecondsOf(timespec time) {
+[[gnu::hot]] std::int64_t NanosecondsOf(timespec time) {
   return static_cast<std::int64_t>(time.tv_sec) * kNanosecondsPerSecond + time.tv_nsec;
 }
 

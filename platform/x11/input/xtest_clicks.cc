@@ -51,13 +51,13 @@ void XTestClicks::ReleaseHeld() {
   Make(schedule_.Finish());
 }
 
-void XTestClicks::MakeDueSteps() {
+[[gnu::hot]] void XTestClicks::MakeDueSteps() {
   if (schedule_.NextStepAt()) {
     Make(schedule_.Due(NowNs()));
   }
 }
 
-int XTestClicks::NextStepInMs() const {
+[[gnu::hot]] int XTestClicks::NextStepInMs() const {
   const std::optional<std::int64_t> at = schedule_.NextStepAt();
   if (!at) {
     return -1;

@@ -83,7 +83,7 @@ bool TimeZoneWatch::IsZoneFileEvent(int watch, std::uint32_t mask, const char* n
   return watch == fileWatch_ && (mask & kFileEvents) != 0;
 }
 
-bool TimeZoneWatch::NeedsRead(std::int64_t nowSeconds) {
+[[gnu::hot]] bool TimeZoneWatch::NeedsRead(std::int64_t nowSeconds) {
   if (zoneNamed_) {
     return false;
   }

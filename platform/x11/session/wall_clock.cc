@@ -8,7 +8,7 @@ namespace pindrel::x11 {
 
 WallClock::WallClock() : zoneWatch_("/etc", "localtime", std::getenv("TZ") != nullptr) {}
 
-LocalTime WallClock::Read() {
+[[gnu::hot]] LocalTime WallClock::Read() {
   timespec now = {};
   clock_gettime(CLOCK_REALTIME, &now);
   // localtime_r keeps the zone it first read; the watch says when tzset must read it again.

@@ -10,7 +10,7 @@ std::size_t SlotOf(WindowHandle window) {
 
 }  // namespace
 
-void MessageModel::Post(WindowHandle window, const Message& message) {
+[[gnu::hot]] void MessageModel::Post(WindowHandle window, const Message& message) {
   if (IsWindowHandle(window)) {
     queue_.push_back({window, message});
   }
@@ -39,15 +39,15 @@ void MessageModel::Restore(WindowHandle window, ProcedureRef previous) {
   }
 }
 
-MessageResult MessageModel::CallPrevious(ProcedureRef previous, WindowHandle window,
-                                         const Message& message) {
+[[gnu::hot]] MessageResult MessageModel::CallPrevious(ProcedureRef previous, WindowHandle window,
+                                                      const Message& message) {
   if (previous == ProcedureRef{}) {
     return own_(window, message);
   }
   return reinterpret_cast<WindowProcedure*>(previous.value)->OnMessage(window, message);
 }
 
-bool MessageModel::DispatchOne() {
+[[gnu::hot]] bool MessageModel::DispatchOne() {
   if (queue_.empty()) {
     return false;
   }
