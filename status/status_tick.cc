@@ -4,18 +4,21 @@
 
 #include "platform/cursor.h"
 #include "values/date_time.h"
-#include "values/number_text.h"
-#include "values/text.h"
+#include "values/short_text.h"
 
 namespace pindrel {
 
 [[gnu::hot]] void StatusTick(PlatformOps& platform) {
   if (const std::optional<Point> cursor = ReadCursor(platform)) {
-    const std::string x = IntToText(cursor->x);
-    const std::string y = IntToText(cursor->y);
-    platform.WriteControlText(Control::提示标签1, ConcatTexts({"X坐标", x, "  Y坐标", y}));
+    ShortText coordinates;
+    coordinates.Append("X坐标");
+    coordinates.AppendNumber(cursor->x);
+    coordinates.Append("  Y坐标");
+    coordinates.AppendNumber(cursor->y);
+    platform.WriteControlText(Control::提示标签1, coordinates.View());
   }
-  platform.WriteControlText(Control::提示标签2, DateTimeToText(CurrentDateTime(platform)));
+  platform.WriteControlText(Control::提示标签2,
+                            DateTimeShortText(CurrentDateTime(platform)).View());
 }
 
 }  // namespace pindrel

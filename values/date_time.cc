@@ -1,8 +1,6 @@
 #include "values/date_time.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -43,32 +41,6 @@ void CivilFromDays(std::int64_t days, LocalTime& out) {
   out.year = static_cast<int>(yearOfEra + era * 400 + (out.month <= 2 ? 1 : 0));
 }
 
-// Collects the pieces of a date text in a fixed buffer, so only the finished text is allocated.
-class TextBuilder {
- public:
-  void Number(int value) {
-    const auto result =
-        std::to_chars(buffer_.data() + used_, buffer_.data() + buffer_.size(), value);
-    used_ = static_cast<std::size_t>(result.ptr - buffer_.data());
-  }
-
-  void Literal(std::string_view literal) {
-    std::copy(literal.begin(), literal.end(), buffer_.data() + used_);
-    used_ += literal.size();
-  }
-
-  std::string Finish() const {
-    std::string text = ReserveText(used_);
-    text.assign(buffer_.data(), used_);
-    return text;
-  }
-
- private:
-  // Six numbers of at most 11 characters and six 3-byte units fit with room to spare.
-  std::array<char, 96> buffer_{};
-  std::size_t used_ = 0;
-};
-
 }  // namespace
 
 [[gnu::hot]] DateTime DateTimeFromLocalTime(const LocalTime& time) {
@@ -102,30 +74,37 @@ class TextBuilder {
   return fields;
 }
 
-[[gnu::hot]] std::string DateTimeToText(DateTime value) {
+[[gnu::hot]] ShortText DateTimeShortText(DateTime value) {
   const LocalTime fields = BreakDateTime(value);
-  TextBuilder text;
-  text.Number(fields.year);
-  text.Literal("年");
-  text.Number(fields.month);
-  text.Literal("月");
-  text.Number(fields.day);
-  text.Literal("日");
+  ShortText text;
+  text.AppendNumber(fields.year);
+  text.Append("年");
+  text.AppendNumber(fields.month);
+  text.Append("月");
+  text.AppendNumber(fields.day);
+  text.Append("日");
   const bool showHour = fields.hour != 0 || fields.minute != 0 || fields.second != 0;
   const bool showMinute = fields.minute != 0 || fields.second != 0;
   if (showHour) {
-    text.Number(fields.hour);
-    text.Literal("时");
+    text.AppendNumber(fields.hour);
+    text.Append("时");
   }
   if (showMinute) {
-    text.Number(fields.minute);
-    text.Literal("分");
+    text.AppendNumber(fields.minute);
+    text.Append("分");
   }
   if (fields.second != 0) {
-    text.Number(fields.second);
-    text.Literal("秒");
+    text.AppendNumber(fields.second);
+    text.Append("秒");
   }
-  return text.Finish();
+  return text;
+}
+
+std::string DateTimeToText(DateTime value) {
+  const ShortText text = DateTimeShortText(value);
+  std::string copy = ReserveText(text.View().size());
+  copy.assign(text.View());
+  return copy;
 }
 
 }  // namespace pindrel

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "values/local_clock.h"
+#include "values/short_text.h"
 
 namespace pindrel {
 
@@ -24,5 +25,7 @@ LocalTime BreakDateTime(DateTime value);
 
 // "2024年6月5日9时41分7秒": the date, then the time of day without its trailing zero fields.
 std::string DateTimeToText(DateTime value);
+// The same text without the heap (it is at most 32 bytes long), for the status line's tick.
+ShortText DateTimeShortText(DateTime value);
 
 }  // namespace pindrel
