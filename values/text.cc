@@ -56,7 +56,7 @@ constexpr TextCharacter kMalformed = {1, std::nullopt};
   return joined;
 }
 
-TextCharacter CharacterAt(std::string_view text, std::size_t at) {
+[[gnu::hot]] TextCharacter CharacterAt(std::string_view text, std::size_t at) {
   const std::optional<LeadByte> lead = ReadLead(static_cast<unsigned char>(text[at]));
   if (!lead || text.size() - at < lead->length) {
     return kMalformed;

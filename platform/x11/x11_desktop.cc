@@ -627,7 +627,7 @@ std::string X11Desktop::ReadControlText(Control control) {
   }
 }
 
-void X11Desktop::Repaint(Control control) {
+[[gnu::hot]] void X11Desktop::Repaint(Control control) {
   if (painter_) {
     painter_->Repaint(ScaledPlace(control, scale_), *this);
   }

@@ -45,7 +45,7 @@ Control ControlAt(Point at, Scale scale) {
   return Control::MainWindow;
 }
 
-std::vector<Control> OverlappingBottomUp(Rect area, Scale scale) {
+[[gnu::hot]] std::vector<Control> OverlappingBottomUp(Rect area, Scale scale) {
   std::vector<Control> found;
   for (auto it = kTopToBottom.rbegin(); it != kTopToBottom.rend(); ++it) {
     if (!IsEmpty(Intersection(ScaledPlace(*it, scale), area))) {
@@ -55,7 +55,7 @@ std::vector<Control> OverlappingBottomUp(Rect area, Scale scale) {
   return found;
 }
 
-Rect Intersection(Rect a, Rect b) {
+[[gnu::hot]] Rect Intersection(Rect a, Rect b) {
   const std::int32_t left = std::max(a.x, b.x);
   const std::int32_t top = std::max(a.y, b.y);
   const std::int32_t right = std::min(a.x + a.width, b.x + b.width);

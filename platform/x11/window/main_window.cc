@@ -95,7 +95,7 @@ void MainWindow::SetControlPointers() {
   }
 }
 
-void MainWindow::PublishText(Control control, std::string_view text) {
+[[gnu::hot]] void MainWindow::PublishText(Control control, std::string_view text) {
   if (control == Control::MainWindow) {
     SetUtf8Property(display_, Id(), atoms_.netWmName, atoms_.utf8String, text);
     title_ = text;

@@ -27,7 +27,7 @@ OutlineFace::OutlineFace(int pixelSize)
       ascent_(CeilPixels(skin::TextFontLinesInUnits().ascender, pixelSize)),
       descent_(CeilPixels(skin::TextFontLinesInUnits().descender, pixelSize)) {}
 
-std::optional<int> OutlineFace::Advance(char32_t character) const {
+[[gnu::hot]] std::optional<int> OutlineFace::Advance(char32_t character) const {
   const std::optional<skin::CharacterOutline> glyph = skin::TextGlyphOf(character);
   if (!glyph) {
     return std::nullopt;

@@ -64,7 +64,7 @@ int GuiPixelSize(Scale scale, const std::function<std::optional<Measure>(int)>& 
   return size;
 }
 
-int CarriedWidth(const OutlineFace& face, std::string_view text) {
+[[gnu::hot]] int CarriedWidth(const OutlineFace& face, std::string_view text) {
   int width = 0;
   for (std::size_t at = 0; at < text.size();) {
     const TextCharacter character = CharacterAt(text, at);
@@ -185,7 +185,7 @@ std::size_t SkinFonts::RunLength(const Face& face, std::string_view text, std::s
   return at - start;
 }
 
-int SkinFonts::Width(Font font, std::string_view text) const {
+[[gnu::hot]] int SkinFonts::Width(Font font, std::string_view text) const {
   const Face& face = FaceOf(font);
   int width = 0;
   for (std::size_t at = 0; at < text.size();) {
@@ -199,8 +199,8 @@ int SkinFonts::Width(Font font, std::string_view text) const {
   return width;
 }
 
-void SkinFonts::Draw(TextTarget& target, Font font, Rgb colour, int x, int baseline,
-                     std::string_view text) const {
+[[gnu::hot]] void SkinFonts::Draw(TextTarget& target, Font font, Rgb colour, int x, int baseline,
+                                  std::string_view text) const {
   const Face& face = FaceOf(font);
   const XRenderColor renderColour = {static_cast<unsigned short>(colour.red * 257),
                                      static_cast<unsigned short>(colour.green * 257),
@@ -265,7 +265,7 @@ XftFont* SkinFonts::DesktopFont(const Face& face) const {
   return face.desktopFont.Get();
 }
 
-void SkinFonts::Upload(const Face& face, char32_t character) const {
+[[gnu::hot]] void SkinFonts::Upload(const Face& face, char32_t character) const {
   if (face.uploaded.contains(character)) {
     return;
   }

@@ -93,7 +93,7 @@ std::vector<std::string_view> WrapText(std::string_view text, int width, const T
   return lines;
 }
 
-std::int32_t LineLeft(Align align, Rect box, int textWidth) {
+[[gnu::hot]] std::int32_t LineLeft(Align align, Rect box, int textWidth) {
   switch (align) {
     case Align::Left:
       return box.x;
@@ -105,7 +105,7 @@ std::int32_t LineLeft(Align align, Rect box, int textWidth) {
   return box.x;
 }
 
-std::int32_t CentredBaseline(Rect box, int ascent, int descent) {
+[[gnu::hot]] std::int32_t CentredBaseline(Rect box, int ascent, int descent) {
   return box.y + (box.height - (ascent + descent)) / 2 + ascent;
 }
 

@@ -28,7 +28,7 @@ TextTarget::~TextTarget() {
   }
 }
 
-void TextTarget::Clip(Rect clip) {
+[[gnu::hot]] void TextTarget::Clip(Rect clip) {
   XRectangle rectangle = ToXRectangle(clip);
   clip_ = rectangle;
   if (picture_ != None) {

@@ -50,7 +50,7 @@ bool WindowPainter::ReplacePicture(Picture picture, const DecodedPicture& decode
   return pictures_.Replace(display_, window_, visual_, depth_, picture, decoded);
 }
 
-void WindowPainter::Repaint(Rect area, const WindowLook& look) {
+[[gnu::hot]] void WindowPainter::Repaint(Rect area, const WindowLook& look) {
   const Rect visible = Intersection(area, windowArea_);
   if (IsEmpty(visible)) {
     return;
@@ -103,7 +103,7 @@ void WindowPainter::DrawPicture(Pixmap picture, Rect place, Rect clip) {
             static_cast<unsigned>(clip.width), static_cast<unsigned>(clip.height), clip.x, clip.y);
 }
 
-void WindowPainter::DrawLabel(Control label, Rect clip, std::string_view text) {
+[[gnu::hot]] void WindowPainter::DrawLabel(Control label, Rect clip, std::string_view text) {
   if (text.empty()) {
     return;
   }

@@ -52,8 +52,8 @@ void SetClientMachine(Display* display, Window window) {
 
 }  // namespace
 
-void SetUtf8Property(Display* display, Window window, Atom property, Atom utf8String,
-                     std::string_view text) {
+[[gnu::hot]] void SetUtf8Property(Display* display, Window window, Atom property, Atom utf8String,
+                                  std::string_view text) {
   text = CutAtCharacter(text, LongestProperty(display));
   XChangeProperty(display, window, property, utf8String, 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(text.data()),
