@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "values/text.h"
-
 namespace pindrel {
 
 namespace {
@@ -101,10 +99,7 @@ void CivilFromDays(std::int64_t days, LocalTime& out) {
 }
 
 std::string DateTimeToText(DateTime value) {
-  const ShortText text = DateTimeShortText(value);
-  std::string copy = ReserveText(text.View().size());
-  copy.assign(text.View());
-  return copy;
+  return DateTimeShortText(value).ToText();
 }
 
 }  // namespace pindrel

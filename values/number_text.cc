@@ -1,9 +1,7 @@
 #include "values/number_text.h"
 
-#include <array>
-#include <charconv>
-
 #include "values/full_width.h"
+#include "values/short_text.h"
 #include "values/text.h"
 
 namespace pindrel {
@@ -52,13 +50,10 @@ bool IsDigit(char c) {
 
 }  // namespace
 
-[[gnu::hot]] std::string IntToText(std::int32_t value) {
-  std::array<char, 12> digits;
-  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-  const auto length = static_cast<std::size_t>(result.ptr - digits.data());
-  std::string text = ReserveText(length);
-  text.assign(digits.data(), length);
-  return text;
+std::string IntToText(std::int32_t value) {
+  ShortText text;
+  text.AppendNumber(value);
+  return text.ToText();
 }
 
 std::int32_t TextToInt(std::string_view text) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "values/text.h"
+
 namespace pindrel {
 
 [[gnu::hot]] void ShortText::Append(std::string_view piece) {
@@ -17,6 +19,12 @@ namespace pindrel {
   if (result.ec == std::errc{}) {
     used_ = static_cast<std::size_t>(result.ptr - bytes_.data());
   }
+}
+
+std::string ShortText::ToText() const {
+  std::string text = ReserveText(used_);
+  text.assign(View());
+  return text;
 }
 
 }  // namespace pindrel

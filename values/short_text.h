@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace pindrel {
@@ -18,6 +19,8 @@ class ShortText {
   void AppendNumber(std::int32_t value);
 
   std::string_view View() const { return {bytes_.data(), used_}; }
+  // The text as a new string, for keeping.
+  std::string ToText() const;
 
  private:
   std::array<char, kCapacity> bytes_;

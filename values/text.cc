@@ -32,7 +32,7 @@ constexpr TextCharacter kMalformed = {1, std::nullopt};
 
 }  // namespace
 
-[[gnu::hot]] std::string ReserveText(std::size_t length) {
+std::string ReserveText(std::size_t length) {
   std::string text;
   try {
     text.reserve(length);
@@ -44,7 +44,7 @@ constexpr TextCharacter kMalformed = {1, std::nullopt};
   return text;
 }
 
-[[gnu::hot]] std::string ConcatTexts(std::initializer_list<std::string_view> pieces) {
+std::string ConcatTexts(std::initializer_list<std::string_view> pieces) {
   std::size_t length = 0;
   for (std::string_view piece : pieces) {
     length += piece.size();
