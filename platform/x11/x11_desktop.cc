@@ -480,6 +480,7 @@ void X11Desktop::OnButtonPress(const XButtonEvent& event) {
   if (!window_) {
     return;
   }
+  drag_.Forget();
   const Control under = ControlAt(at, scale_);
   if (StartsDrag(under)) {
     drag_.Start(display_, window_->Id(), atoms_,
@@ -494,7 +495,9 @@ void X11Desktop::OnButtonRelease(const XButtonEvent& event) {
   if (event.button != Button1) {
     return;
   }
-  drag_.End();
+  if (window_) {
+    drag_.End(display_, window_->Id(), atoms_);
+  }
   boxes_.OnRelease();
   ApplyButtonChanges(buttons_.OnLeftUp({event.x, event.y}));
 }

@@ -7,6 +7,7 @@ namespace pindrel::x11 {
 namespace {
 
 constexpr long kMoveResizeMove = 8;
+constexpr long kMoveResizeCancel = 11;
 
 }  // namespace
 
@@ -21,6 +22,18 @@ void WindowDrag::Start(Display* display, Window window, const Atoms& atoms, bool
   XUngrabPointer(display, CurrentTime);
   AskWindowManager(display, window, atoms.netWmMoveResize,
                    {pointer.x, pointer.y, kMoveResizeMove, Button1, kSourceIsApplication});
+  managerAsked_ = true;
+  pressedAt_ = pointer;
+}
+
+// A release the window receives came before the manager took the pointer.
+void WindowDrag::End(Display* display, Window window, const Atoms& atoms) {
+  if (managerAsked_) {
+    AskWindowManager(
+        display, window, atoms.netWmMoveResize,
+        {pressedAt_.x, pressedAt_.y, kMoveResizeCancel, Button1, kSourceIsApplication});
+  }
+  Forget();
 }
 
 void WindowDrag::Follow(Display* display, Window window, Point pointer) const {

@@ -84,6 +84,13 @@ releases_since() {
   [ "$(tail -n +"$(($1 + 1))" "$recorder_log" | grep -c '^release ')" -ge "$2" ]
 }
 
+# Gives the native window the keyboard focus with a click in a corner of the output, away from the
+# program's window in its middle: a press on the program's background asks KWin to move the
+# window from the press's point, and KWin would put the pointer back there after later moves.
+focus_native_window() {
+  fake_input move 40 980 click
+}
+
 # Marks the range with F7 at LEFT TOP and F8 at RIGHT BOTTOM, the pointer moved there over the
 # native window, which has the keyboard focus; checks the status line and both capture labels.
 mark_range() {
@@ -121,7 +128,15 @@ fi
 check "KDE tells the user that a remote control session started" \
   wait_until 10 grep -q "Remote control session started" "$kde_notifications_log"
 check "KWin runs the program's cursor script" wait_until 10 script_loaded
-fake_input move 640 600 click
+# A quick click on the background (window point 240,60: no control) asks KWin to move the window,
+# which KWin may take up only after the release; the window does not follow the pointer after it.
+read -r x y < <(window_origin "$pindrel_window")
+fake_input move "$((x + 240))" "$((y + 60))" click
+fake_input move "$((x + 300))" "$((y + 160))"
+sleep 0.5
+expect_eq "a quick click on the background leaves the window where it is" "$x $y" \
+  "$(window_origin "$pindrel_window")"
+focus_native_window
 mark_range 100 120 500 400
 expect_clicks_inside 100 120 500 400 5
 fake_input key "$key_f4"
@@ -154,7 +169,7 @@ if start_in_session "$work/other.log" sway; then
   check "and that the clicks reach every window" grep -q '模拟点击经桌面的远程桌面服务，能到达所有窗口' <<<"$text"
   check "stderr says the same" grep -q "the cursor position stands still over Wayland windows" \
     "$work/other.log"
-  fake_input move 640 600 click
+  focus_native_window
   fake_input move 200 200 key "$key_f7" move 300 300 key "$key_f8"
   expect_clicks_inside 0 0 1279 1023 3
   fake_input key "$key_esc"
@@ -172,7 +187,7 @@ recorder_log="$work/recorder2.log"
 check "a native Wayland window covers the output" start_wl_recorder "$recorder_log"
 if start_in_session "$work/scaled.log" KDE; then
   wait_until 10 script_loaded || true
-  fake_input move 640 600 click
+  focus_native_window
   mark_range 700 500 1200 1000
   expect_clicks_inside 700 500 1200 1000 5
   fake_input key "$key_esc"

@@ -253,6 +253,19 @@ drag_background() {
     "$(window_origin "$window")"
 }
 
+# A click on the background, press and release at once as a tablet's tap or another program's click
+# makes, then the pointer moves on: the window stays where it is, as the manager may only see the
+# request to move it after the button came up.
+click_background() {
+  local wm=$1 window=$pindrel_window x y
+  read -r x y < <(window_origin "$window")
+  xdotool mousemove "$((x + 5))" "$((y + 150))" click 1 sleep 0.2 \
+    mousemove "$((x + 105))" "$((y + 230))" sleep 0.2 mousemove "$((x + 155))" "$((y + 260))"
+  sleep 0.5
+  expect_eq "$wm: a quick click on the background leaves the window where it is" "$x $y" \
+    "$(window_origin "$window")"
+}
+
 close_from_manager() {
   local wm=$1 window=$pindrel_window
   wmctrl -i -c "$window"
@@ -312,6 +325,7 @@ under() {
   hotkey_and_typing "$wm"
   minimise_and_back "$wm"
   drag_background "$wm"
+  click_background "$wm"
   check "$wm: the window manager logs no complaint about the program" no_complaints \
     "$work/$wm.log"
   close_from_manager "$wm"
