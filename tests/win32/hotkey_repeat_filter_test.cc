@@ -127,6 +127,27 @@ TEST(HotkeyRepeatFilterTest, HeldKeysAreWatchedUntilTheirRelease) {
   EXPECT_TRUE(filter.HeldKeys().empty());
 }
 
+// A hold the desktop keeps repeating stays held however long it lasts; one whose messages stop
+// (its release went unseen) ends once it has been quiet for longer than a key takes to repeat,
+// and the key's next message is a new press.
+TEST(HotkeyRepeatFilterTest, AHoldNothingRenewsEndsByItself) {
+  HotkeyRepeatFilter filter;
+  std::uint32_t now = 0xFFFFF000;  // the tick count wraps around in between
+  ASSERT_TRUE(filter.Accept(33005, kF4, now));
+  now += 1000;
+  filter.ForgetQuietHolds(now);
+  for (int repeat = 0; repeat < 100; ++repeat, now += 40) {
+    EXPECT_FALSE(filter.Accept(33005, kF4, now));
+    filter.ForgetQuietHolds(now + 39);
+  }
+  const std::uint32_t lastMessage = now - 40;
+  filter.ForgetQuietHolds(lastMessage + 2000);
+  EXPECT_TRUE(filter.AnyHeld());
+  filter.ForgetQuietHolds(lastMessage + 2001);
+  EXPECT_FALSE(filter.AnyHeld());
+  EXPECT_TRUE(filter.Accept(33005, kF4, lastMessage + 2001));
+}
+
 // Made-up messages for many identifiers neither grow the list without end nor stop the real
 // hotkeys from being filtered once the made-up ones are released.
 TEST(HotkeyRepeatFilterTest, AFloodOfMadeUpHotkeysStaysBounded) {

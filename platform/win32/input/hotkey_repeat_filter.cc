@@ -34,6 +34,12 @@ void HotkeyRepeatFilter::OnKeyReleased(std::uint32_t key) {
   std::erase_if(held_, [key](const HeldPress& press) { return press.key == key; });
 }
 
+void HotkeyRepeatFilter::ForgetQuietHolds(std::uint32_t nowMs) {
+  std::erase_if(held_, [nowMs](const HeldPress& press) {
+    return nowMs - press.lastPostedAtMs > kQuietHoldMs;
+  });
+}
+
 std::vector<std::uint32_t> HotkeyRepeatFilter::HeldKeys() const {
   std::vector<std::uint32_t> keys;
   for (const HeldPress& press : held_) {

@@ -27,6 +27,12 @@ class HotkeyRepeatFilter {
   // The key has been seen up: every hotkey held on it may be pressed anew.
   void OnKeyReleased(std::uint32_t key);
 
+  // Ends, as releases do, the holds that no message has renewed for longer than a held key takes
+  // to repeat: their key came up unseen (Wine, for one, keeps a key down once the release went to
+  // no window of its own, as when F4 hides the window), or the desktop does not repeat hotkeys,
+  // and then no repeat is left to drop. Without this the watch would poll such a key for ever.
+  void ForgetQuietHolds(std::uint32_t nowMs);
+
   // The keys of the presses still held, each once, to be watched for their release.
   std::vector<std::uint32_t> HeldKeys() const;
   bool AnyHeld() const { return !held_.empty(); }
@@ -41,6 +47,9 @@ class HotkeyRepeatFilter {
   // Longer than a keyboard's repeat interval at the usual rates (25 to 30 a second), shorter than
   // a release and a new press of the key take a hand.
   static constexpr std::uint32_t kRepeatTailMs = 80;
+  // Longer than the delay before a held key's first repeat at any usual setting (Windows: 250 to
+  // 1000 ms; X servers and desktops: 500 or 660 ms by default).
+  static constexpr std::uint32_t kQuietHoldMs = 2000;
   // More presses than the program has hotkeys can only come from made-up messages; past this
   // many, presses are accepted without being remembered, so the list stays small.
   static constexpr std::size_t kMostHeld = 16;

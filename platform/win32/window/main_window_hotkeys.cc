@@ -2,7 +2,8 @@
 // honours MOD_NOREPEAT, which the backend asks for, but not every desktop does), so the window
 // drops each message whose key has stayed down since that hotkey's last message it let through.
 // Whether a key has stayed down is watched only while one is held: a short SetTimer poll of the
-// key's state that ends with the last release, so nothing wakes the program while it waits.
+// key's state that ends with the last release, so nothing wakes the program while it waits. A hold
+// nothing renews ends after a while even where the key's release is never reported.
 #include "platform/win32/window/main_window.h"
 
 namespace pindrel {
@@ -34,6 +35,7 @@ bool MainWindow::IsRepeatedHotkey(const MSG& message) {
 }
 
 void MainWindow::WatchHeldKeys() {
+  hotkeyRepeats_.ForgetQuietHolds(GetTickCount());
   for (const std::uint32_t key : hotkeyRepeats_.HeldKeys()) {
     if (!IsKeyDown(key)) {
       hotkeyRepeats_.OnKeyReleased(key);
