@@ -177,11 +177,11 @@ void Win32Desktop::WriteControlText(Control control, std::string_view text) {
   if (window == nullptr) {
     return;
   }
-  const std::wstring wide = WideFromUtf8(text);
-  if (RowOf(control).kind == ControlKind::TransLabel && WindowKeepsText(window, wide)) {
+  if (RowOf(control).kind == ControlKind::TransLabel) {
+    WriteLabelText(window, text);
     return;
   }
-  SetWindowTextW(window, wide.c_str());
+  SetWindowTextW(window, WideFromUtf8(text).c_str());
 }
 
 void Win32Desktop::StartTimer(Control timer, std::int32_t periodMs) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "recording_events.h"
 
@@ -109,6 +110,41 @@ TEST_F(Win32DesktopTest, LabelIsRewrittenAndRepaintedOnlyWhenItsTextChanges) {
   EXPECT_EQ(counter.writes, 1);
   EXPECT_EQ(counter.paints, 1);
   EXPECT_EQ(desktop_.ReadControlText(Control::提示标签1), "X坐标12  Y坐标35");
+  desktop_.RestoreWindowProcedure(label, counter.previous);
+}
+
+// Short texts are compared in fixed buffers and long ones in the heap: a text that only grew or
+// shrank past either side of that line is still a change, and every length reads back whole.
+TEST_F(Win32DesktopTest, LabelNoticesATextThatOnlyGrewOrShrank) {
+  const WindowHandle label = desktop_.HandleOf(Control::提示标签1);
+  WriteAndPaintCounter counter(desktop_);
+  counter.previous = desktop_.InstallWindowProcedure(label, counter);
+  const std::string chinese21 = [] {
+    std::string text;
+    for (int i = 0; i < 21; ++i) {
+      text += "坐";
+    }
+    return text;
+  }();
+  const std::vector<std::string> texts = {std::string(64, 'a'),
+                                          std::string(65, 'a'),
+                                          std::string(64, 'a'),
+                                          std::string(63, 'a'),
+                                          std::string(300, 'a'),
+                                          std::string(64, 'a'),
+                                          "",
+                                          chinese21,
+                                          chinese21 + "a"};
+  int changes = 0;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE("write " + std::to_string(i + 1));
+    desktop_.WriteControlText(Control::提示标签1, texts[i]);
+    changes += (i == 0 || texts[i] != texts[i - 1]) ? 1 : 0;
+    EXPECT_EQ(counter.writes, changes);
+    EXPECT_EQ(desktop_.ReadControlText(Control::提示标签1), texts[i]);
+    desktop_.WriteControlText(Control::提示标签1, texts[i]);
+    EXPECT_EQ(counter.writes, changes) << "the same text again is left out";
+  }
   desktop_.RestoreWindowProcedure(label, counter.previous);
 }
 

@@ -1,10 +1,26 @@
 #include "platform/win32/system/text_conversion.h"
 
+#include <array>
 #include <climits>
 
 #include "values/text.h"
 
 namespace pindrel {
+
+namespace {
+
+// UTF-8 never takes fewer bytes than UTF-16 takes units, so a text of this many bytes or fewer
+// fits in as many units.
+constexpr std::size_t kShortTextUnits = 64;
+
+// Reads the text the system keeps for `window` into `buffer`, one unit more than `expected` so that
+// a longer text kept shows as one, and compares.
+bool KeepsText(HWND window, std::wstring_view expected, wchar_t* buffer, int bufferUnits) {
+  const int copied = InternalGetWindowText(window, buffer, bufferUnits);
+  return copied >= 0 && std::wstring_view(buffer, static_cast<std::size_t>(copied)) == expected;
+}
+
+}  // namespace
 
 std::wstring WideFromUtf8(std::string_view text) {
   if (text.empty()) {
@@ -37,14 +53,37 @@ std::wstring WideWindowTextOf(HWND window) {
   return wide;
 }
 
-// One unit more than `text` is read, so that a longer text kept shows as one.
 bool WindowKeepsText(HWND window, std::wstring_view text) {
+  if (text.size() <= kShortTextUnits) {
+    std::array<wchar_t, kShortTextUnits + 2> kept;
+    return KeepsText(window, text, kept.data(), static_cast<int>(kept.size()));
+  }
   if (text.size() >= static_cast<std::size_t>(INT_MAX) - 1) {
     return false;
   }
   std::wstring kept(text.size() + 2, L'\0');
-  const int copied = InternalGetWindowText(window, kept.data(), static_cast<int>(kept.size()));
-  return copied >= 0 && std::wstring_view(kept.data(), static_cast<std::size_t>(copied)) == text;
+  return KeepsText(window, text, kept.data(), static_cast<int>(kept.size()));
+}
+
+void WriteLabelText(HWND window, std::string_view text) {
+  std::array<wchar_t, kShortTextUnits + 1> shortWide;
+  const int shortLength =
+      text.empty() || text.size() > kShortTextUnits
+          ? 0
+          : MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                shortWide.data(), static_cast<int>(kShortTextUnits));
+  if (text.empty() || shortLength > 0) {
+    const std::wstring_view wide(shortWide.data(), static_cast<std::size_t>(shortLength));
+    shortWide[wide.size()] = L'\0';
+    if (!WindowKeepsText(window, wide)) {
+      SetWindowTextW(window, shortWide.data());
+    }
+    return;
+  }
+  const std::wstring wide = WideFromUtf8(text);
+  if (!WindowKeepsText(window, wide)) {
+    SetWindowTextW(window, wide.c_str());
+  }
 }
 
 std::string WindowTextOf(HWND window) {

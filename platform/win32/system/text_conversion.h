@@ -21,4 +21,9 @@ std::string WindowTextOf(HWND window);
 // message. Only for windows whose text is the one WM_SETTEXT stored, such as labels.
 bool WindowKeepsText(HWND window, std::wstring_view text);
 
+// Gives a label `text` unless it keeps that text already (a label given its own text again would
+// be repainted with the same pixels). A short text, as the status line's, is converted and
+// compared in buffers on the stack, with no heap: the status line is written ten times a second.
+void WriteLabelText(HWND window, std::string_view text);
+
 }  // namespace pindrel
