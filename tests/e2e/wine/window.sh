@@ -12,9 +12,10 @@
 #   wait_for_snap KEY WANT [HWND]  probes until KEY has the value WANT (bounded)
 #   x_window_of_pindrel          the X window of the visible Pindrel window
 #   x_map_state XWIN             IsViewable, IsUnMapped, ...
-#   press_key KEY [X Y]          moves the pointer to (X, Y) if given, then presses KEY with the
-#                                keyboard focus on $focus_window, a Wine window: Wine delivers
-#                                hotkeys only while a Wine window has the X focus
+#   press_key KEY [X Y]          moves the pointer to (X, Y) if given and waits for the status
+#                                line to show it, then presses KEY with the keyboard focus on
+#                                $focus_window, a Wine window: Wine delivers hotkeys only while a
+#                                Wine window has the X focus
 #   click_at X Y                 a left click of the real pointer
 
 probe_snapshot="$e2e_dir/probe.txt"
@@ -68,10 +69,23 @@ x_map_state() {
   xwininfo -id "$1" | sed -n 's/^ *Map State: //p'
 }
 
+# Waits, at most about 2 s, until the status line shows the pointer at X Y. Wine may still answer a
+# reading of the pointer with where it last saw it for a moment after the pointer moved over no
+# Wine window, so a key pressed at once could capture the old position; a user's hand rests a
+# moment before the key.
+wait_for_status_position() {
+  local deadline=$((SECONDS + 2))
+  until probe && [ "$(snap control13)" = "X坐标$1  Y坐标$2" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || return 0
+    sleep 0.05
+  done
+}
+
 press_key() {
   local key=$1
   if [ $# -eq 3 ]; then
     xdotool mousemove "$2" "$3"
+    wait_for_status_position "$2" "$3"
   fi
   xdotool windowfocus --sync "$focus_window"
   xdotool key "$key"
