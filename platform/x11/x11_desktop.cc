@@ -480,11 +480,9 @@ void X11Desktop::OnButtonPress(const XButtonEvent& event) {
   if (!window_) {
     return;
   }
-  drag_.Forget();
   const Control under = ControlAt(at, scale_);
   if (StartsDrag(under)) {
-    drag_.Start(display_, window_->Id(), atoms_,
-                window_->WindowManagerSupports(atoms_.netWmMoveResize),
+    drag_.Start(window_->WindowManagerSupports(atoms_.netWmMoveResize),
                 {event.x_root, event.y_root}, {event.x_root - event.x, event.y_root - event.y});
   } else if (IsEditBox(under)) {
     boxes_.OnPress(under, event);
@@ -495,9 +493,7 @@ void X11Desktop::OnButtonRelease(const XButtonEvent& event) {
   if (event.button != Button1) {
     return;
   }
-  if (window_) {
-    drag_.End(display_, window_->Id(), atoms_);
-  }
+  drag_.End();
   boxes_.OnRelease();
   ApplyButtonChanges(buttons_.OnLeftUp({event.x, event.y}));
 }
@@ -508,7 +504,7 @@ void X11Desktop::OnMotion(const XMotionEvent& event) {
   if (!window_ || !held) {
     return;
   }
-  drag_.Follow(display_, window_->Id(), {event.x_root, event.y_root});
+  drag_.Follow(display_, window_->Id(), atoms_, {event.x_root, event.y_root});
   boxes_.OnDrag(event.x);
 }
 

@@ -7,36 +7,30 @@ namespace pindrel::x11 {
 namespace {
 
 constexpr long kMoveResizeMove = 8;
-constexpr long kMoveResizeCancel = 11;
 
 }  // namespace
 
-void WindowDrag::Start(Display* display, Window window, const Atoms& atoms, bool managerMoves,
-                       Point pointer, Point origin) {
-  if (!managerMoves) {
-    following_ = true;
-    grabOffset_ = {pointer.x - origin.x, pointer.y - origin.y};
+void WindowDrag::Start(bool managerMoves, Point pointer, Point origin) {
+  End();
+  if (managerMoves) {
+    managerPending_ = true;
+    pressedAt_ = pointer;
     return;
   }
-  // The manager grabs the pointer for its move loop, so ours has to go first.
-  XUngrabPointer(display, CurrentTime);
-  AskWindowManager(display, window, atoms.netWmMoveResize,
-                   {pointer.x, pointer.y, kMoveResizeMove, Button1, kSourceIsApplication});
-  managerAsked_ = true;
-  pressedAt_ = pointer;
+  following_ = true;
+  grabOffset_ = {pointer.x - origin.x, pointer.y - origin.y};
 }
 
-// A release the window receives came before the manager took the pointer.
-void WindowDrag::End(Display* display, Window window, const Atoms& atoms) {
-  if (managerAsked_) {
-    AskWindowManager(
-        display, window, atoms.netWmMoveResize,
-        {pressedAt_.x, pressedAt_.y, kMoveResizeCancel, Button1, kSourceIsApplication});
+// The manager is told where the press was, so the window keeps its place under the pointer.
+void WindowDrag::Follow(Display* display, Window window, const Atoms& atoms, Point pointer) {
+  if (managerPending_) {
+    managerPending_ = false;
+    // The manager grabs the pointer for its move loop, so ours has to go first.
+    XUngrabPointer(display, CurrentTime);
+    AskWindowManager(display, window, atoms.netWmMoveResize,
+                     {pressedAt_.x, pressedAt_.y, kMoveResizeMove, Button1, kSourceIsApplication});
+    return;
   }
-  Forget();
-}
-
-void WindowDrag::Follow(Display* display, Window window, Point pointer) const {
   if (following_) {
     XMoveWindow(display, window, pointer.x - grabOffset_.x, pointer.y - grabOffset_.y);
   }
