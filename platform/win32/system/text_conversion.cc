@@ -65,24 +65,23 @@ bool WindowKeepsText(HWND window, std::wstring_view text) {
   return KeepsText(window, text, kept.data(), static_cast<int>(kept.size()));
 }
 
+// A conversion that fails gives an empty text, as WideFromUtf8's does.
 void WriteLabelText(HWND window, std::string_view text) {
-  std::array<wchar_t, kShortTextUnits + 1> shortWide;
-  const int shortLength =
-      text.empty() || text.size() > kShortTextUnits
-          ? 0
-          : MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                shortWide.data(), static_cast<int>(kShortTextUnits));
-  if (text.empty() || shortLength > 0) {
-    const std::wstring_view wide(shortWide.data(), static_cast<std::size_t>(shortLength));
-    shortWide[wide.size()] = L'\0';
+  if (text.size() > kShortTextUnits) {
+    const std::wstring wide = WideFromUtf8(text);
     if (!WindowKeepsText(window, wide)) {
-      SetWindowTextW(window, shortWide.data());
+      SetWindowTextW(window, wide.c_str());
     }
     return;
   }
-  const std::wstring wide = WideFromUtf8(text);
-  if (!WindowKeepsText(window, wide)) {
-    SetWindowTextW(window, wide.c_str());
+  std::array<wchar_t, kShortTextUnits + 1> wide;
+  const int length =
+      text.empty() ? 0
+                   : MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         wide.data(), static_cast<int>(kShortTextUnits));
+  wide[static_cast<std::size_t>(length)] = L'\0';
+  if (!WindowKeepsText(window, std::wstring_view(wide.data(), static_cast<std::size_t>(length)))) {
+    SetWindowTextW(window, wide.data());
   }
 }
 
