@@ -168,6 +168,41 @@ TEST_F(MainWindowKeyboardTest, TabAndShiftTabSelectTheTextOfTheBoxTheyReach) {
   EXPECT_EQ(SelectionOf(first), (Selection{0, 3}));
 }
 
+// The message the system sends a box with the focus at each blink of its caret (WM_SYSTIMER).
+constexpr UINT kCaretBlink = 0x118;
+
+// Whether the caret of `box` blinks: a blink reaches it within two of the desktop's blink times.
+bool CaretBlinks(HWND box) {
+  const DWORD start = GetTickCount();
+  MSG message;
+  while (GetTickCount() - start < 2 * GetCaretBlinkTime() + 100) {
+    if (PeekMessageW(&message, box, kCaretBlink, kCaretBlink, PM_REMOVE)) {
+      DispatchMessageW(&message);
+      return true;
+    }
+    Sleep(10);
+  }
+  return false;
+}
+
+// The range boxes lie outside the window, where their caret cannot be seen: it is hidden, so it
+// does not blink while the program waits with the focus in 编辑框1. A box inside keeps its caret.
+TEST_F(MainWindowKeyboardTest, OnlyABoxInsideTheWindowBlinksItsCaret) {
+  const HWND outside = window_->HandleOf(Control::编辑框1);
+  const HWND inside = window_->HandleOf(Control::编辑框5);
+  SetFocus(inside);
+  EXPECT_TRUE(CaretBlinks(inside));
+  SetFocus(outside);
+  EXPECT_FALSE(CaretBlinks(outside));
+  SendMessageW(outside, WM_CHAR, L'7', 1);
+  EXPECT_EQ(WideWindowTextOf(outside).back(), L'7') << "typing still reaches the box";
+  EXPECT_FALSE(CaretBlinks(outside));
+  EXPECT_TRUE(window_->HandleDialogKey({outside, WM_KEYDOWN, VK_TAB, 0, 0, {}}));
+  EXPECT_FALSE(CaretBlinks(GetFocus())) << "编辑框2 lies outside too";
+  SetFocus(inside);
+  EXPECT_TRUE(CaretBlinks(inside));
+}
+
 // Keys and characters meant for other windows of the program are left alone.
 TEST_F(MainWindowKeyboardTest, KeysOfOtherWindowsAreNotTaken) {
   const HWND other = CreateWindowExW(0, L"EDIT", L"2600", WS_POPUP, 0, 0, 50, 20, nullptr, nullptr,

@@ -1,7 +1,8 @@
 // The desktop operations on Win32 as the program uses them: timers and the deferred destroy
 // request arrive through the message loop, feedback messages are delivered synchronously, texts
 // keep their characters through UTF-16, a label is rewritten and repainted only when its text
-// changes while an edit box takes every write, and a picture button reports a click only on a
+// changes, at once while it can be seen and once shown while it cannot, while an edit box takes
+// every write, and a picture button reports a click only on a
 // release over itself.
 #include "platform/win32/win32_desktop.h"
 
@@ -93,11 +94,32 @@ class WriteAndPaintCounter final : public WindowProcedure {
   PlatformOps& desktop_;
 };
 
+// The window's pixels as they are on the screen now, without letting it paint first.
+std::vector<COLORREF> PixelsOnScreen(HWND window) {
+  RECT area;
+  GetClientRect(window, &area);
+  const HDC dc = GetDC(window);
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < area.bottom; ++y) {
+    for (int x = 0; x < area.right; ++x) {
+      pixels.push_back(GetPixel(dc, x, y));
+    }
+  }
+  ReleaseDC(window, dc);
+  return pixels;
+}
+
+// The pixels a full paint of the window gives.
+std::vector<COLORREF> PixelsRepainted(HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  return PixelsOnScreen(window);
+}
+
 TEST_F(Win32DesktopTest, LabelIsRewrittenAndRepaintedOnlyWhenItsTextChanges) {
   desktop_.ShowMainWindow(ShowCommand::Show);
   desktop_.WriteControlText(Control::提示标签1, "X坐标12  Y坐标34");
-  RedrawWindow(Handle(Control::MainWindow), nullptr, nullptr,
-               RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  const HWND labelWindow = Handle(Control::提示标签1);
+  const std::vector<COLORREF> before = PixelsRepainted(labelWindow);
   const WindowHandle label = desktop_.HandleOf(Control::提示标签1);
   WriteAndPaintCounter counter(desktop_);
   counter.previous = desktop_.InstallWindowProcedure(label, counter);
@@ -108,9 +130,29 @@ TEST_F(Win32DesktopTest, LabelIsRewrittenAndRepaintedOnlyWhenItsTextChanges) {
 
   desktop_.WriteControlText(Control::提示标签1, "X坐标12  Y坐标35");
   EXPECT_EQ(counter.writes, 1);
-  EXPECT_EQ(counter.paints, 1);
+  const std::vector<COLORREF> after = PixelsOnScreen(labelWindow);
+  EXPECT_NE(after, before) << "the new text is on the screen before any message is handled";
+  EXPECT_EQ(PixelsRepainted(labelWindow), after) << "and drawn as a full paint draws it";
   EXPECT_EQ(desktop_.ReadControlText(Control::提示标签1), "X坐标12  Y坐标35");
   desktop_.RestoreWindowProcedure(label, counter.previous);
+}
+
+TEST_F(Win32DesktopTest, LabelWrittenWhileHiddenShowsItsNewTextOnceShown) {
+  const HWND main = Handle(Control::MainWindow);
+  const HWND label = Handle(Control::提示标签2);
+  desktop_.ShowMainWindow(ShowCommand::Show);
+  desktop_.WriteControlText(Control::提示标签2, "2026年12月14日4时16分22秒");
+  const std::vector<COLORREF> before = PixelsRepainted(label);
+  desktop_.WriteControlText(Control::提示标签2, "2026年12月14日4时16分23秒");
+  const std::vector<COLORREF> expected = PixelsRepainted(label);
+  desktop_.WriteControlText(Control::提示标签2, "2026年12月14日4时16分22秒");
+  ASSERT_EQ(PixelsRepainted(label), before);
+
+  desktop_.ShowMainWindow(ShowCommand::Hide);
+  desktop_.WriteControlText(Control::提示标签2, "2026年12月14日4时16分23秒");
+  desktop_.ShowMainWindow(ShowCommand::Show);
+  RedrawWindow(main, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  EXPECT_EQ(PixelsOnScreen(label), expected);
 }
 
 // Short texts are compared in fixed buffers and long ones in the heap: a text that only grew or

@@ -130,6 +130,11 @@ LRESULT MainWindow::OnMessage(HWND window, UINT message, WPARAM first, LPARAM se
     case WM_SETFOCUS:
       FocusRememberedBox();
       return 0;
+    case WM_COMMAND:
+      if (HIWORD(first) == EN_SETFOCUS) {
+        HideCaretOfUnseenBox(reinterpret_cast<HWND>(second));
+      }
+      return DefWindowProcW(window, message, first, second);
     case WM_CONTEXTMENU:
       return OnContextMenu(window, reinterpret_cast<HWND>(first), second);
     case WM_CTLCOLOREDIT:

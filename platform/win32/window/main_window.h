@@ -180,6 +180,7 @@ class MainWindow final : public WindowObject {
   LRESULT OnColourEdit(HWND window, HDC dc, HWND box);
   void RememberFocusedBox();
   void FocusRememberedBox() const;
+  void HideCaretOfUnseenBox(HWND box) const;
 
   HINSTANCE instance_;
   ControlEvents& events_;

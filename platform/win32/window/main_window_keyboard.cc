@@ -85,4 +85,20 @@ void MainWindow::FocusRememberedBox() const {
   SetFocus(HandleOf(focusedBox_));
 }
 
+// The range boxes lie outside the window's client area, where their caret can never be seen. A box
+// shows its caret as it takes the focus and then reports it; hiding that caret again stops its
+// blinking, which otherwise wakes the program twice a second while it waits with the focus in
+// 编辑框1, as it does from the start. The box makes a new caret each time it takes the focus.
+void MainWindow::HideCaretOfUnseenBox(HWND box) const {
+  RECT client = {};
+  RECT place = {};
+  RECT seen = {};
+  GetClientRect(window_.Get(), &client);
+  GetWindowRect(box, &place);
+  MapWindowPoints(HWND_DESKTOP, window_.Get(), reinterpret_cast<POINT*>(&place), 2);
+  if (!IntersectRect(&seen, &client, &place)) {
+    HideCaret(box);
+  }
+}
+
 }  // namespace pindrel

@@ -10,8 +10,11 @@ LRESULT TransparentLabel::OnMessage(HWND window, UINT message, WPARAM first, LPA
   switch (message) {
     case WM_SETTEXT: {
       const LRESULT stored = DefWindowProcW(window, message, first, second);
-      InvalidateRect(window, nullptr, FALSE);
-      UpdateWindow(window);
+      if (IsWindowVisible(window)) {
+        Paint(window, PaintCause::OwnChange);
+      } else {
+        InvalidateRect(window, nullptr, FALSE);
+      }
       return stored;
     }
     case WM_WINDOWPOSCHANGED:
@@ -22,15 +25,15 @@ LRESULT TransparentLabel::OnMessage(HWND window, UINT message, WPARAM first, LPA
     case WM_ERASEBKGND:
       return TRUE;
     case WM_PAINT:
-      Paint(window);
+      Paint(window, PaintCause::Message);
       return 0;
     default:
       return DefWindowProcW(window, message, first, second);
   }
 }
 
-void TransparentLabel::Paint(HWND window) const {
-  OffscreenPaint paint(window);
+void TransparentLabel::Paint(HWND window, PaintCause cause) const {
+  OffscreenPaint paint(window, cause);
   POINT beneath = {0, 0};
   MapWindowPoints(window, GetAncestor(window, GA_ROOT), &beneath, 1);
   skin_.Copy(Picture::Background, paint.Dc(), paint.Area(), beneath);
