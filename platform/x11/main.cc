@@ -2,7 +2,6 @@
 // started on (and tells a Wayland session's user what works there), connects the X11 backend to
 // the program's logic and runs it.
 #include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 
 #include <malloc.h>
 
@@ -67,12 +66,13 @@ void KeepMemoryCompact() {
   mallopt(M_ARENA_MAX, 1);
 }
 
+// Only whether the server has XTest, in one question: Xlib's XTest side asks four more when it is
+// readied, and it is readied once the first frame is on the screen.
 bool HasXTest(Display* display) {
+  int opcode = 0;
   int eventBase = 0;
   int errorBase = 0;
-  int major = 0;
-  int minor = 0;
-  return XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
+  return XQueryExtension(display, "XTEST", &opcode, &eventBase, &errorBase);
 }
 
 // Prints what the command line asked for (to stdout) or why it is refused (to stderr).

@@ -555,8 +555,9 @@ bool X11Desktop::CreateMainWindow(ControlEvents& events) {
 
 // What the first frame does not need waits until it is on the screen: Xlib's locale with the
 // title in its text, the icon, the controls' mouse pointers, the input method (typed keys are
-// looked up without it until then) and the pointer watch (the pointer is queried for every
-// reading until then). Opening the input method alone takes longer than the whole first frame.
+// looked up without it until then), the pointer watch (the pointer is queried for every
+// reading until then) and Xlib's XTest side. Opening the input method alone takes longer than the
+// whole first frame.
 void X11Desktop::CompleteSetUp() {
   setUpPending_ = false;
   KeepALocaleXlibSupports();
@@ -565,6 +566,7 @@ void X11Desktop::CompleteSetUp() {
   window_->SetControlPointers();
   boxes_.OpenInputMethod();
   pointerWatch_ = PointerWatch::Start(display_);
+  ReadyXTest(display_);
 }
 
 void X11Desktop::DestroyMainWindow() {

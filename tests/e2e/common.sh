@@ -27,11 +27,12 @@ on_exit() {
   e2e_cleanups+=("$1")
 }
 
+# Starts a private Xvfb of SCREEN (and the further server OPTIONS) and makes it the display.
 start_xvfb() {
   local screen=${1:-1920x1080x24} fifo number
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset +extension RANDR \
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset +extension RANDR "${@:2}" \
     3>"$fifo" >/dev/null 2>&1 &
   local pid=$!
   xvfb_pid=$pid

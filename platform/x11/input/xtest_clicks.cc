@@ -34,6 +34,14 @@ unsigned PhysicalButton(Display* display, MouseButton button) {
 
 }  // namespace
 
+void ReadyXTest(Display* display) {
+  int eventBase = 0;
+  int errorBase = 0;
+  int major = 0;
+  int minor = 0;
+  XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
+}
+
 void XTestClicks::Click(Point at, const ClickStyle& style) {
   ReleaseHeld();
   throughService_ = service_ != nullptr && service_->CanPress();

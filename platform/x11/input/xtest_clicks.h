@@ -29,6 +29,10 @@ class PressService {
   ~PressService() = default;
 };
 
+// Readies Xlib's XTest side, which asks the server about XTest and the input extensions it works
+// with, so that the first click does not wait for those answers.
+void ReadyXTest(Display* display);
+
 class XTestClicks {
  public:
   explicit XTestClicks(Display* display) : display_(display) {}

@@ -325,6 +325,20 @@ range_beyond_the_screen() {
   expect_eq "Esc ends the program with exit code 0" 0 "$exit_code"
 }
 
+# On a server without XTest the program cannot click: it says so and ends with 2, before it shows
+# a window.
+server_without_xtest() {
+  local display=$DISPLAY code=0
+  start_xvfb 1920x1080x24 -extension XTEST
+  timeout 10 "$pindrel_program" >"$work/no-xtest.log" 2>&1 || code=$?
+  expect_eq "without XTest: exit code" 2 "$code"
+  expect_eq "without XTest: why" \
+    "pindrel: the X server lacks the XTEST extension, so Pindrel cannot click." \
+    "$(cat "$work/no-xtest.log")"
+  expect_eq "without XTest: no window" "" "$(pindrel_windows)"
+  export DISPLAY=$display
+}
+
 main() {
   build_pindrel
   build_suite_clients
@@ -356,6 +370,8 @@ main() {
   negative_coordinates || true
   echo "== a range beyond the screen's edge"
   range_beyond_the_screen || true
+  echo "== a server without XTest"
+  server_without_xtest
   finish_suite
 }
 
