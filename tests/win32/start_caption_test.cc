@@ -7,6 +7,7 @@
 
 #include "platform/win32/window/main_window.h"
 #include "recording_events.h"
+#include "window_pixels.h"
 
 namespace pindrel {
 namespace {
@@ -14,17 +15,7 @@ namespace {
 // The button's pixels as painted on the screen.
 std::vector<COLORREF> PixelsOf(HWND button) {
   UpdateWindow(button);
-  RECT area;
-  GetClientRect(button, &area);
-  const HDC dc = GetDC(button);
-  std::vector<COLORREF> pixels;
-  for (int y = 0; y < area.bottom; ++y) {
-    for (int x = 0; x < area.right; ++x) {
-      pixels.push_back(GetPixel(dc, x, y));
-    }
-  }
-  ReleaseDC(button, dc);
-  return pixels;
+  return PixelsOnScreen(button);
 }
 
 TEST(StartCaptionTest, F9GivesTheButtonBackTheSkinsOwnPictures) {

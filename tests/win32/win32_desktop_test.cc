@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "recording_events.h"
+#include "window_pixels.h"
 
 namespace pindrel {
 namespace {
@@ -93,21 +94,6 @@ class WriteAndPaintCounter final : public WindowProcedure {
  private:
   PlatformOps& desktop_;
 };
-
-// The window's pixels as they are on the screen now, without letting it paint first.
-std::vector<COLORREF> PixelsOnScreen(HWND window) {
-  RECT area;
-  GetClientRect(window, &area);
-  const HDC dc = GetDC(window);
-  std::vector<COLORREF> pixels;
-  for (int y = 0; y < area.bottom; ++y) {
-    for (int x = 0; x < area.right; ++x) {
-      pixels.push_back(GetPixel(dc, x, y));
-    }
-  }
-  ReleaseDC(window, dc);
-  return pixels;
-}
 
 // The pixels a full paint of the window gives.
 std::vector<COLORREF> PixelsRepainted(HWND window) {

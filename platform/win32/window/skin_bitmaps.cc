@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/win32/system/text_conversion.h"
+#include "platform/win32/window/top_down_bitmap.h"
 #include "ui/skin/picture_decode.h"
 #include "ui/skin/scaled_pictures.h"
 #include "ui/skin/start_key_caption.h"
@@ -35,19 +36,12 @@ std::optional<std::span<const unsigned char>> ResourceBytes(HINSTANCE instance,
   return std::span(static_cast<const unsigned char*>(bytes), SizeofResource(instance, found));
 }
 
-// A top-down 32-bit DIB section holding the decoded pixels.
+// A bitmap holding the decoded pixels.
 UniqueBitmap BitmapFrom(const DecodedPicture& picture) {
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = picture.width;
-  info.bmiHeader.biHeight = -picture.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  void* pixels = nullptr;
+  UniqueBitmap bitmap(CreateTopDownBitmap(picture.width, picture.height, &pixels));
   if (bitmap) {
-    std::memcpy(bits, picture.pixels.data(), picture.pixels.size());
+    std::memcpy(pixels, picture.pixels.data(), picture.pixels.size());
   }
   return bitmap;
 }
