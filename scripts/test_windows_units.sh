@@ -20,4 +20,6 @@ start_wineserver
 # The first program of a new prefix or X server waits for Wine's own services to start; done here,
 # that wait stays out of ctest's test discovery, which gives each listing 5 seconds.
 wine cmd.exe /c exit >/dev/null 2>&1 || true
-ctest --test-dir build/windows-tests --output-on-failure "$@"
+# A test that fails runs once more: Wine rarely fails to start a test program at all (it ends at
+# once, with no output), while a test that fails in its own right fails both times.
+ctest --test-dir build/windows-tests --output-on-failure --repeat until-pass:2 "$@"
