@@ -15,6 +15,7 @@
 #include "platform/x11/input/screen_coordinates.h"
 #include "platform/x11/input/timer_schedule.h"
 #include "platform/x11/session/text_locale.h"
+#include "platform/x11/session/x_display.h"
 #include "platform/x11/window/control_stacking.h"
 #include "platform/x11/window/window_properties.h"
 #include "ui/control_table.h"
@@ -319,13 +320,13 @@ void X11Desktop::PostQuit(int exitCode) {
   }
 }
 
-// Sends the requests made since the last flush. XFlush also tries to read from the server, a
-// system call an idle turn of the loop, which made no request, can do without. The request count
-// and the queue length are read with Xlib's macros: the functions of the same names take the
-// display's lock, and only this thread uses the display.
+// Sends the requests made since the last flush, and only when there are any: an idle turn of the
+// loop makes no system call here, and a turn that drew the clock writes without reading. The
+// request count and the queue length are read with Xlib's macros: the functions of the same names
+// take the display's lock, and only this thread uses the display.
 [[gnu::hot]] void X11Desktop::FlushRequests() {
   if (NextRequest(display_) != flushedUpTo_) {
-    XFlush(display_);
+    SendRequests(display_);
     flushedUpTo_ = NextRequest(display_);
   }
 }

@@ -1,5 +1,7 @@
 #include "platform/x11/session/x_display.h"
 
+#include <X11/Xlibint.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -65,6 +67,12 @@ int ErrorTrap::Sync() {
   XSync(display_, False);
   syncedUpTo_ = XNextRequest(display_);
   return trappedErrors;
+}
+
+[[gnu::hot]] void SendRequests(Display* display) {
+  LockDisplay(display);
+  _XSend(display, nullptr, 0);
+  UnlockDisplay(display);
 }
 
 }  // namespace pindrel::x11

@@ -19,6 +19,11 @@ using DisplayConnection = std::unique_ptr<Display, DisplayCloser>;
 // The display named by DISPLAY, with the error handlers installed; null when it cannot be opened.
 DisplayConnection OpenDisplay();
 
+// Writes the requests Xlib holds to the server and reads nothing. XFlush then also tries to read
+// what the server sent, twice, which a program that waits for its connection to become readable
+// anyway does not need: whatever arrives wakes it.
+void SendRequests(Display* display);
+
 // Counts the X errors caused by the requests made while it lives. Traps do not nest.
 class ErrorTrap {
  public:
