@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace pindrel::x11 {
 namespace {
@@ -21,6 +23,28 @@ TEST(OutlineFace, AdvancesAreWholePixelsThatGrowWithTheSize) {
   EXPECT_EQ(small.Advance(U'年'), 11) << "a Chinese character is as wide as the size";
   EXPECT_FALSE(small.Advance(U'\uE000').has_value());
   EXPECT_GT(small.Ascent() + small.Descent(), 11);
+}
+
+// A face remembers the advances it looked up last: read again in another order, with far more
+// characters than it keeps and characters it has no glyph for between them, every advance is the
+// one a new face reads.
+TEST(OutlineFace, RememberedAdvancesAreThoseOfTheirOwnCharacters) {
+  std::vector<char32_t> characters;
+  for (char32_t character = U' '; character < U'\x7F'; ++character) {
+    characters.push_back(character);
+  }
+  for (const char32_t character :
+       std::u32string_view(U"年月日时分秒星期一二三四五六坐标\uE000\U0001F600")) {
+    characters.push_back(character);
+  }
+  const OutlineFace face(12);
+  for (int pass = 0; pass < 3; ++pass) {
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+      const char32_t character = characters[(i * 7 + pass * 13) % characters.size()];
+      EXPECT_EQ(face.Advance(character), OutlineFace(12).Advance(character))
+          << static_cast<std::uint32_t>(character);
+    }
+  }
 }
 
 // Every glyph's ink lies inside its image, the image lies on the line between the face's ascent and

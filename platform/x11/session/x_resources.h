@@ -68,6 +68,9 @@ struct FreeXftDraw {
 struct FreeGlyphSet {
   void operator()(Display* d, GlyphSet glyphs) const { XRenderFreeGlyphSet(d, glyphs); }
 };
+struct FreeRenderPicture {
+  void operator()(Display* d, ::Picture picture) const { XRenderFreePicture(d, picture); }
+};
 struct FreeInputMethod {
   void operator()(Display*, XIM im) const { XCloseIM(im); }
 };
@@ -82,6 +85,7 @@ using OwnedCursor = XOwned<Cursor, FreeCursor>;
 using OwnedFont = XOwned<XftFont*, FreeXftFont>;
 using OwnedXftDraw = XOwned<XftDraw*, FreeXftDraw>;
 using OwnedGlyphSet = XOwned<GlyphSet, FreeGlyphSet>;
+using OwnedRenderPicture = XOwned<::Picture, FreeRenderPicture>;
 using OwnedInputMethod = XOwned<XIM, FreeInputMethod>;
 using OwnedInputContext = XOwned<XIC, FreeInputContext>;
 

@@ -28,11 +28,21 @@ OutlineFace::OutlineFace(int pixelSize)
       descent_(CeilPixels(skin::TextFontLinesInUnits().descender, pixelSize)) {}
 
 [[gnu::hot]] std::optional<int> OutlineFace::Advance(char32_t character) const {
-  const std::optional<skin::CharacterOutline> glyph = skin::TextGlyphOf(character);
-  if (!glyph) {
+  // Fibonacci hashing spreads the digits and the Chinese characters of one text over the slots.
+  constexpr std::uint32_t kGoldenRatio = 0x9E3779B1;
+  constexpr int kSlotBits = 6;
+  static_assert(std::tuple_size_v<decltype(knownAdvances_)> == 1 << kSlotBits);
+  KnownAdvance& known = knownAdvances_[(character * kGoldenRatio) >> (32 - kSlotBits)];
+  if (known.character != character) {
+    const std::optional<skin::CharacterOutline> glyph = skin::TextGlyphOf(character);
+    known = {character,
+             glyph ? static_cast<std::int32_t>(std::lround(PixelsOf(glyph->advance, pixelSize_)))
+                   : kNoAdvance};
+  }
+  if (known.advance == kNoAdvance) {
     return std::nullopt;
   }
-  return static_cast<int>(std::lround(PixelsOf(glyph->advance, pixelSize_)));
+  return known.advance;
 }
 
 GlyphImage OutlineFace::Render(char32_t character) const {

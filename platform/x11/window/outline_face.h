@@ -4,6 +4,7 @@
 // left to the desktop's font (see SkinFonts).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -39,6 +40,16 @@ class OutlineFace {
   int pixelSize_;
   int ascent_;
   int descent_;
+  // The advances of the characters met last, each in a slot its code point picks: a text is
+  // measured and drawn a character at a time, several times over, and the clock's once a second,
+  // so its characters are looked up among the carried glyphs once and not each time.
+  struct KnownAdvance {
+    char32_t character = kNoCharacter;
+    std::int32_t advance = kNoAdvance;
+  };
+  static constexpr char32_t kNoCharacter = 0xFFFFFFFF;
+  static constexpr std::int32_t kNoAdvance = -1;
+  mutable std::array<KnownAdvance, 64> knownAdvances_{};
 };
 
 }  // namespace pindrel::x11

@@ -115,6 +115,12 @@ OwnedFont OpenAt(const XftLibrary& xft, Display* display, const FcPattern* face,
   return OwnedFont(display, font);
 }
 
+XRenderColor RenderColourOf(Rgb colour) {
+  return {static_cast<unsigned short>(colour.red * 257),
+          static_cast<unsigned short>(colour.green * 257),
+          static_cast<unsigned short>(colour.blue * 257), 0xFFFF};
+}
+
 // The render glyph of `image`, for a glyph set of 8-bit coverage: rows padded to four bytes.
 std::vector<char> PaddedRows(const GlyphImage& image) {
   const std::size_t stride = (static_cast<std::size_t>(image.width) + 3) & ~std::size_t{3};
@@ -202,11 +208,8 @@ std::size_t SkinFonts::RunLength(const Face& face, std::string_view text, std::s
 [[gnu::hot]] void SkinFonts::Draw(TextTarget& target, Font font, Rgb colour, int x, int baseline,
                                   std::string_view text) const {
   const Face& face = FaceOf(font);
-  const XRenderColor renderColour = {static_cast<unsigned short>(colour.red * 257),
-                                     static_cast<unsigned short>(colour.green * 257),
-                                     static_cast<unsigned short>(colour.blue * 257), 0xFFFF};
-  const ::Picture source = XRenderCreateSolidFill(display_, &renderColour);
-  std::vector<unsigned int> glyphs;
+  const ::Picture source = FillOf(colour);
+  std::vector<unsigned int>& glyphs = runGlyphs_;
   int pen = x;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t carried = RunLength(face, text, at, true);
@@ -232,14 +235,25 @@ std::size_t SkinFonts::RunLength(const Face& face, std::string_view text, std::s
     const XftLibrary* xft = desktopFont != nullptr ? DesktopFontLibrary() : nullptr;
     if (xft != nullptr && target.Xft(*xft) != nullptr) {
       XftColor xftColour = {};
-      xftColour.color = renderColour;
+      xftColour.color = RenderColourOf(colour);
       xft->drawStringUtf8(target.Xft(*xft), &xftColour, desktopFont, pen, baseline,
                           reinterpret_cast<const FcChar8*>(piece.data()),
                           static_cast<int>(piece.size()));
       pen += XftAdvance(*xft, display_, desktopFont, piece);
     }
   }
-  XRenderFreePicture(display_, source);
+}
+
+::Picture SkinFonts::FillOf(Rgb colour) const {
+  for (const auto& [made, fill] : fills_) {
+    if (made == colour) {
+      return fill.Get();
+    }
+  }
+  const XRenderColor renderColour = RenderColourOf(colour);
+  fills_.emplace_back(
+      colour, OwnedRenderPicture(display_, XRenderCreateSolidFill(display_, &renderColour)));
+  return fills_.back().second.Get();
 }
 
 int SkinFonts::DesktopWidth(const Face& face, std::string_view text) const {

@@ -8,8 +8,9 @@
 #pragma once
 
 #include <array>
-#include <set>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/x11/session/x_resources.h"
 #include "platform/x11/window/outline_face.h"
@@ -46,7 +47,7 @@ class SkinFonts {
     std::string_view desktopFamilies;
     // Filled as the glyphs are first drawn, and the desktop's font as it is first needed.
     mutable OwnedGlyphSet glyphs;
-    mutable std::set<char32_t> uploaded;
+    mutable std::unordered_set<char32_t> uploaded;
     mutable OwnedFont desktopFont;
     mutable bool desktopFontTried = false;
   };
@@ -59,10 +60,15 @@ class SkinFonts {
   int DesktopWidth(const Face& face, std::string_view text) const;
   XftFont* DesktopFont(const Face& face) const;
   void Upload(const Face& face, char32_t character) const;
+  // The solid fill of `colour` that glyphs are composited from, made the first time it is needed:
+  // the window draws its texts in a few colours, the clock's once a second.
+  ::Picture FillOf(Rgb colour) const;
 
   Display* display_;
   int screen_;
   std::array<Face, 3> faces_;
+  mutable std::vector<std::pair<Rgb, OwnedRenderPicture>> fills_;
+  mutable std::vector<unsigned int> runGlyphs_;  // the glyphs of the run being drawn
 };
 
 }  // namespace pindrel::x11
