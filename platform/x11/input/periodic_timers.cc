@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "platform/x11/input/timer_schedule.h"
@@ -11,6 +12,20 @@
 namespace pindrel::x11 {
 
 namespace {
+
+static_assert(kControlCount <= 32, "a running timer is one bit of a 32-bit mask");
+
+constexpr std::uint32_t BitOf(std::size_t index) {
+  return std::uint32_t{1} << index;
+}
+
+// Calls `visit` with the index of each bit set in `mask`, lowest first.
+template <typename Visit>
+void ForEachBit(std::uint32_t mask, Visit visit) {
+  for (; mask != 0; mask &= mask - 1) {
+    visit(static_cast<std::size_t>(std::countr_zero(mask)));
+  }
+}
 
 bool IsReadable(const std::vector<pollfd>& fds, int fd) {
   return std::any_of(fds.begin(), fds.end(), [fd](const pollfd& entry) {
@@ -47,6 +62,7 @@ void TimerTable::Start(Control timer, std::int32_t periodMs) {
   slot.start = ++starts_;
   slot.held = false;
   slot.waiting = false;
+  running_ |= BitOf(static_cast<std::size_t>(timer));
 }
 
 void TimerTable::Stop(Control timer) {
@@ -54,6 +70,7 @@ void TimerTable::Stop(Control timer) {
   slot.timer.reset();
   slot.held = false;
   slot.waiting = false;
+  running_ &= ~BitOf(static_cast<std::size_t>(timer));
 }
 
 void TimerTable::StopAll() {
@@ -62,11 +79,11 @@ void TimerTable::StopAll() {
     slot.held = false;
     slot.waiting = false;
   }
+  running_ = 0;
 }
 
 [[gnu::hot]] bool TimerTable::AnyRunning() const {
-  return std::any_of(slots_.begin(), slots_.end(),
-                     [](const Slot& slot) { return slot.timer != nullptr; });
+  return running_ != 0;
 }
 
 int TimerTable::DescriptorOf(Control timer) const {
@@ -75,32 +92,38 @@ int TimerTable::DescriptorOf(Control timer) const {
 }
 
 [[gnu::hot]] void TimerTable::AddPollEntries(std::vector<pollfd>& fds) const {
-  for (const Slot& slot : slots_) {
-    if (slot.timer) {
-      fds.push_back({.fd = slot.timer->Descriptor(), .events = POLLIN, .revents = 0});
-    }
-  }
+  ForEachBit(running_, [&](std::size_t index) {
+    fds.push_back({.fd = slots_[index].timer->Descriptor(), .events = POLLIN, .revents = 0});
+  });
 }
 
 [[gnu::hot]] void TimerTable::TakeExpiries(const std::vector<pollfd>& fds, std::int64_t nowNs,
                                            std::vector<TimerExpiry>& expiries) {
-  for (Slot& slot : slots_) {
-    if (slot.timer && IsReadable(fds, slot.timer->Descriptor())) {
+  std::uint32_t held = 0;
+  ForEachBit(running_, [&](std::size_t index) {
+    Slot& slot = slots_[index];
+    if (IsReadable(fds, slot.timer->Descriptor())) {
       slot.timer->Drain();
       slot.held = slot.held || !slot.waiting;
     }
-  }
+    if (slot.held) {
+      held |= BitOf(index);
+    }
+  });
   const std::size_t lead = static_cast<std::size_t>(lead_);
   const bool leadExpired = slots_[lead].held;
   expiries.clear();
-  for (std::size_t offset = 0; offset < slots_.size(); ++offset) {
-    const std::size_t i = (lead + offset) % slots_.size();
-    Slot& slot = slots_[i];
-    if (slot.held && !GivesWayAt(i, nowNs, leadExpired)) {
-      slot.held = false;
-      slot.waiting = true;
-      expiries.push_back({static_cast<Control>(i), slot.start});
-    }
+  // The lead's first, then the others in the order of their controls from the lead on, round.
+  const std::uint32_t fromLead = held & ~(BitOf(lead) - 1);
+  for (const std::uint32_t part : {fromLead, held & ~fromLead}) {
+    ForEachBit(part, [&](std::size_t index) {
+      Slot& slot = slots_[index];
+      if (!GivesWayAt(index, nowNs, leadExpired)) {
+        slot.held = false;
+        slot.waiting = true;
+        expiries.push_back({static_cast<Control>(index), slot.start});
+      }
+    });
   }
 }
 
@@ -115,8 +138,8 @@ int TimerTable::DescriptorOf(Control timer) const {
 
 [[gnu::hot]] int TimerTable::PollTimeoutMs(std::int64_t nowNs) const {
   const Slot& lead = slots_[static_cast<std::size_t>(lead_)];
-  const bool anyHeld =
-      std::any_of(slots_.begin(), slots_.end(), [](const Slot& slot) { return slot.held; });
+  bool anyHeld = false;
+  ForEachBit(running_, [&](std::size_t index) { anyHeld = anyHeld || slots_[index].held; });
   if (!anyHeld) {
     return -1;
   }

@@ -84,6 +84,9 @@ class TimerTable {
 
   Control lead_;
   std::array<Slot, kControlCount> slots_;
+  // A bit per running timer, at its control's index: a turn of the loop visits the one or two
+  // running timers and not every control's slot.
+  std::uint32_t running_ = 0;
   std::uint32_t starts_ = 0;
 };
 
