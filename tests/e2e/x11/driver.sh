@@ -30,15 +30,22 @@ build_suite_clients() {
   build_x11_clients "$x11_repo"/tests/e2e/x11/{click_recorder,control_texts,monotonic_ms}.cc
 }
 
-# Runs COMMAND every 50 ms until it succeeds or SECONDS have passed; fails in the latter case.
+# Runs COMMAND every 50 ms until it succeeds or SECONDS (whole seconds) have passed; fails in the
+# latter case. The deadline is counted in microseconds: bash's own SECONDS counts whole seconds, so
+# a wait of one second counted with it ended anywhere between a few milliseconds and a second.
 wait_until() {
-  local seconds=$1 deadline
+  local deadline
+  deadline=$(($(now_us) + $1 * 1000000))
   shift
-  deadline=$((SECONDS + seconds))
   until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
+    [ "$(now_us)" -lt "$deadline" ] || return 1
     sleep 0.05
   done
+}
+
+# The wall clock in microseconds, whatever decimal sign the locale gives EPOCHREALTIME.
+now_us() {
+  echo "${EPOCHREALTIME//[!0-9]/}"
 }
 
 monotonic_ms() {
