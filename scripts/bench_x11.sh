@@ -4,12 +4,13 @@
 # idle CPU time in nanoseconds beside a bare 10 Hz timer in the same rounds, its memory, and its
 # start-up time (also with a settings file) against a minimal Xlib program, each on the machine's
 # fonts and on a font set with Noto Sans CJK as Chinese desktops have it (fonts-noto-cjk, unpacked
-# into build/ and added by a fontconfig configuration: nothing is installed). About eight minutes;
+# into build/ and added by a fontconfig configuration: nothing is installed). About twelve minutes;
 # not part of the tests. Run it on an otherwise quiet machine: the load average is printed first.
 #
 #   PINDREL_BENCH_CLICKS (default 1000)  clicks per timing run
-#   PINDREL_BENCH_IDLE_SECONDS (default 20)  length of each idle round
-#   PINDREL_BENCH_IDLE_ROUNDS (default 5)  idle rounds; the ratio reported is their median
+#   PINDREL_BENCH_IDLE_SECONDS (default 15)  length of each idle round
+#   PINDREL_BENCH_IDLE_ROUNDS (default 7)  idle rounds, each of a fresh start; the ratio reported is
+#                                          their median
 #   PINDREL_BENCH_STARTS (default 9)  starts of each program for the start-up figures
 #   PINDREL_BENCH_XFT_DPI (default none)  the Xft.dpi the server's resources give the program, as a
 #                                         desktop at a scale other than 1 does (192 for 2x)
@@ -19,8 +20,8 @@ source "$repo/tests/e2e/common.sh"
 source "$repo/tests/e2e/x11/driver.sh"
 
 clicks=${PINDREL_BENCH_CLICKS:-1000}
-idle_seconds=${PINDREL_BENCH_IDLE_SECONDS:-20}
-idle_rounds=${PINDREL_BENCH_IDLE_ROUNDS:-5}
+idle_seconds=${PINDREL_BENCH_IDLE_SECONDS:-15}
+idle_rounds=${PINDREL_BENCH_IDLE_ROUNDS:-7}
 starts=${PINDREL_BENCH_STARTS:-9}
 xft_dpi=${PINDREL_BENCH_XFT_DPI:-}
 work="$x11_tools/bench"
@@ -91,34 +92,38 @@ cpu_ns() {
   cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { print ns + 0 }'
 }
 
-# The idle program beside the yardstick that only wakes ten times a second, over the same
-# rounds, with its settings in the folder CONFIG (said as LABEL) and the fontconfig configuration
-# FONTS (empty: the machine's).
+# The idle program beside the yardstick that only wakes ten times a second, with its settings in
+# the folder CONFIG (said as LABEL) and the fontconfig configuration FONTS (empty: the machine's).
+# Each round starts both afresh and measures them side by side after two seconds of rest: what one
+# start costs depends on where its ticks fall and where its memory lies (the same build measured
+# 1.2 in one start and 2.0 in the next, steady within each), so the median is taken over starts.
 idle_cost() {
-  local label=$1 config=$2 fonts=$3 round before after floor_pid floor_before floor_after hwm
-  local rounds="$work/idle-rounds"
+  local label=$1 config=$2 fonts=$3 round before after floor_pid floor_before floor_after
+  local hwm=0 rounds="$work/idle-rounds"
   echo "  $label:"
-  start_pindrel "$work/idle.log" XDG_CONFIG_HOME="$config" ${fonts:+FONTCONFIG_FILE="$fonts"}
-  "$x11_tools/ten_hertz_timer" &
-  floor_pid=$!
-  on_exit "kill $floor_pid"
   xdotool mousemove 1500 900
-  sleep 1
   : >"$rounds"
   for ((round = 1; round <= idle_rounds; round++)); do
+    start_pindrel "$work/idle.log" XDG_CONFIG_HOME="$config" ${fonts:+FONTCONFIG_FILE="$fonts"}
+    "$x11_tools/ten_hertz_timer" &
+    floor_pid=$!
+    on_exit "kill $floor_pid"
+    sleep 2
     before=$(cpu_ns "$pindrel_pid")
     floor_before=$(cpu_ns "$floor_pid")
     sleep "$idle_seconds"
     after=$(cpu_ns "$pindrel_pid")
     floor_after=$(cpu_ns "$floor_pid")
     echo "$((after - before)) $((floor_after - floor_before))" >>"$rounds"
+    hwm=$(awk -v hwm="$hwm" '/^VmHWM:/ { print ($2 > hwm ? $2 : hwm) }' "/proc/$pindrel_pid/status")
+    if ((round == idle_rounds)); then
+      echo "    memory of the idle program in the last round (kB, /proc/PID/smaps_rollup):"
+      awk '/^(Rss|Pss|Shared_Clean|Shared_Dirty|Private_Clean|Private_Dirty|Anonymous):/ {
+        printf "      %-14s %6d\n", $1, $2 }' "/proc/$pindrel_pid/smaps_rollup"
+    fi
+    kill "$pindrel_pid" "$floor_pid"
+    wait "$pindrel_pid" "$floor_pid" || true
   done
-  hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pindrel_pid/status")
-  echo "    memory of the idle program (kB, /proc/PID/smaps_rollup):"
-  awk '/^(Rss|Pss|Shared_Clean|Shared_Dirty|Private_Clean|Private_Dirty|Anonymous):/ {
-    printf "      %-14s %6d\n", $1, $2 }' "/proc/$pindrel_pid/smaps_rollup"
-  kill "$pindrel_pid" "$floor_pid"
-  wait "$pindrel_pid" "$floor_pid" || true
   awk -v s="$idle_seconds" '{
     printf "    round %d: pindrel %8.3f ms, bare timer %8.3f ms of CPU in %d s, ratio %.2f\n",
       NR, $1 / 1e6, $2 / 1e6, s, ($2 > 0 ? $1 / $2 : 0) }' "$rounds"
@@ -127,7 +132,8 @@ idle_cost() {
       m = int((NR + 1) / 2)
       printf "    median ratio to the bare 10 Hz timer: %.2f (target <= 1.5), %.4f%% of one core\n",
         ratio[m], 100 * ns[m] / 1e9 / s
-      printf "    peak resident memory (VmHWM): %.2f MB (target <= 12 MB)\n", hwm / 1024
+      printf "    peak resident memory (VmHWM), the highest of the rounds: %.2f MB (target <= 12 MB)\n",
+        hwm / 1024
     }'
 }
 
