@@ -35,4 +35,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# Tests run under Wine through a script that hands ctest their output once they have ended.
+get_filename_component(PINDREL_UNDER_WINE "${CMAKE_CURRENT_LIST_DIR}/../tests/win32/under_wine.sh"
+                       ABSOLUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PINDREL_UNDER_WINE})

@@ -21,5 +21,6 @@ start_wineserver
 # that wait stays out of ctest's test discovery, which gives each listing 5 seconds.
 wine cmd.exe /c exit >/dev/null 2>&1 || true
 # A test that fails runs once more: Wine rarely fails to start a test program at all (it ends at
-# once, with no output), while a test that fails in its own right fails both times.
-ctest --test-dir build/windows-tests --output-on-failure --repeat until-pass:2 "$@"
+# once, with no output), while a test that fails in its own right fails both times. A test that
+# hangs is ended after five minutes; none takes more than a few seconds.
+ctest --test-dir build/windows-tests --output-on-failure --repeat until-pass:2 --timeout 300 "$@"
